@@ -1,0 +1,63 @@
+"""Makes one target of a manifest, in memory."""
+
+from dataclasses import dataclass, field
+
+from .geometry import tidy
+from .manifest import Picture
+from .project import ArtError
+from .props import hotspot
+from .slots import in_parallel
+from .view import View
+
+_VISUAL_KEYS = ("z", "alpha", "isVisible", "rotation", "direction", "sequences", "shader", "blendMode", "group")
+
+
+@dataclass
+class Built:
+    target: object
+    pictures: dict  # path from the project's root -> image
+    config: dict = None
+    props: list = field(default_factory=list)
+    previews: list = field(default_factory=list)  # (label, Cut), from the back
+
+
+def _definition_of(entry, made, view, depth):
+    keys = dict(entry.keys)
+    visual = {**made.visual, "z": depth, **{key: keys.pop(key) for key in _VISUAL_KEYS if key in keys}}
+    if area := view.extent(entry.hit) if entry.hit else made.core:
+        visual["hotspot"] = hotspot(area, visual)
+    return {"id": entry.id, **keys, "visual": visual}
+
+
+def _anchor(view, points):
+    if isinstance(points, list):
+        return [_anchor(view, point) for point in points]
+    return dict(zip("xy", map(tidy, view.position(points))))
+
+
+def _build_stage(stage, renderer, quality):
+    view = View(renderer, stage, quality)
+
+    def make(entry):
+        try:
+            return entry.maker.make(view, entry.file, stage.folder)
+        except ArtError as error:
+            raise ArtError(f"{entry.id}: {error}") from None
+
+    built = Built(stage, {}, dict(stage.config))
+    for depth, (entry, made) in enumerate(zip(stage.entries, in_parallel(make, stage.entries))):
+        built.pictures.update({f"{stage.folder}/{path}": image for path, image in made.pictures.items()})
+        if made.preview:
+            built.previews.append((entry.file, made.preview))
+        if entry.listed:
+            built.props.append(_definition_of(entry, made, view, depth))
+    if stage.anchors:
+        anchors = {name: _anchor(view, points) for name, points in stage.anchors.items()}
+        built.config["data"] = {**stage.config.get("data", {}), **anchors}
+    return built
+
+
+def build(target, renderer, quality):
+    if isinstance(target, Picture):
+        return Built(target, {target.path: target.maker.make(renderer, quality)})
+    return _build_stage(target, renderer, quality)

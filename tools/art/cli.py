@@ -1,0 +1,108 @@
+"""The command line."""
+
+import argparse
+import sys
+import time
+from fnmatch import fnmatch
+
+from . import definition, sheet, tree
+from .build import build
+from .manifest import Location, all_locations
+from .povray import DRAFT, FINAL, Renderer
+from .project import ArtError
+from .slots import in_parallel
+
+
+def _parser():
+    parser = argparse.ArgumentParser(prog="make-art", description="Makes the game's pictures. See docs/art.md.")
+    commands = parser.add_subparsers(dest="command", required=True)
+    for name, summary in (("draft", "render quickly; finals in the game's folders are left as they are"),
+                          ("final", "render for good what is named, or else all that is draft or stale"),
+                          ("accept", "declare stale finals good, after an edit that does not show in them")):
+        command = commands.add_parser(name, help=summary)
+        command.add_argument("location")
+        command.add_argument("targets", nargs="*", help="stages or pictures, by the end of their name; * matches")
+        command.add_argument("--fresh", action="store_true", help="write stage.cfg from the manifest alone")
+    commands.add_parser("check", help="list what is draft or stale").add_argument("locations", nargs="*")
+    return parser
+
+
+def _chosen(location, patterns):
+    def matches(target, pattern):
+        return fnmatch(target.name, pattern) or fnmatch(target.name, f"*-{pattern}")
+
+    for pattern in patterns:
+        if not any(matches(target, pattern) for target in location.targets):
+            raise ArtError(f"{pattern} is none of: {' '.join(target.name for target in location.targets)}")
+    return [target for target in location.targets if not patterns or any(matches(target, each) for each in patterns)]
+
+
+def _warn_about(built, merged):
+    for id, area in sheet.pressable_areas(merged):
+        if not sheet.is_within_reach(area):
+            print(f"{built.target.name}: {id} lies outside the safe area")
+    if strangers := definition.strangers(merged, built.props):
+        print(f"{built.target.name}: not in the manifest (--fresh drops them): {', '.join(map(str, strangers))}")
+
+
+def _render(arguments):
+    started = time.monotonic()
+    location = Location(arguments.location)
+    record = tree.Record(location)
+    is_draft = arguments.command == "draft"
+    targets = [target for target in _chosen(location, arguments.targets)
+               if is_draft or arguments.targets or record.state_of(target) != "final"]
+    renderer = Renderer(location, urgent=is_draft)
+    failures = {}
+
+    def make(target):
+        try:
+            built = build(target, renderer, DRAFT if is_draft else FINAL)
+        except ArtError as error:
+            failures.setdefault(str(error).rpartition("\n")[2], f"{target.name}: {error}")
+            return None
+        if not is_draft or record.state_of(target) == "draft":
+            tree.install(built, is_draft, arguments.fresh)
+        if not is_draft:
+            record.note_final(target)
+        return built
+
+    results = list(filter(None, in_parallel(make, targets)))
+    stages = [(built, tree.definition_for(built, arguments.fresh)) for built in results if built.config is not None]
+    for stage in stages:
+        _warn_about(*stage)
+    print(*sheet.write(location.name, stages, [built for built in results if built.config is None]), sep="\n")
+    print(f"{len(results)} of {len(targets)} made in {time.monotonic() - started:.0f} s; CPU: "
+          f"{renderer.cpu_seconds:.0f} s tracing, {time.process_time():.0f} s cutting")
+    if failures:
+        raise ArtError("\n".join(failures.values()))
+    return 0
+
+
+def _accept(arguments):
+    location = Location(arguments.location)
+    record = tree.Record(location)
+    for target in _chosen(location, arguments.targets):
+        if record.state_of(target) == "stale":
+            record.note_final(target)
+    return 0
+
+
+def _check(arguments):
+    unfinished = 0
+    for location in map(Location, arguments.locations or all_locations()):
+        record = tree.Record(location)
+        for target in location.targets:
+            if (state := record.state_of(target)) != "final":
+                print(f"{location.name}: {target.name} is {state}")
+                unfinished += 1
+    return 1 if unfinished else 0
+
+
+def main():
+    arguments = _parser().parse_args()
+    try:
+        return {"draft": _render, "final": _render, "accept": _accept, "check": _check}[arguments.command](arguments)
+    except ArtError as error:
+        print(error, file=sys.stderr)
+        return 1

@@ -1,0 +1,249 @@
+"""The words that art/<location>/manifest.py is written in. docs/art.md explains them.
+
+Throughout, a Capitalised keyword is a switch of the scene, and any other goes into the prop's definition.
+"""
+
+import inspect
+import math
+import string
+from collections import Counter
+from dataclasses import dataclass, field, replace
+
+from . import pictures, props
+from .geometry import WHOLE, Rect
+from .povray import Camera, World, expression, literal, sources_of
+from .project import ART, FRAME, KIT, ArtError, digest
+from .vector import Drawing
+from .view import is_on_screen
+
+
+def panel(centre, width, facing=(0, 0, -1), distance=None, flat=False):
+    """A camera square on to a surface, showing `width` metres of it across the picture's 700 units."""
+    distance = distance or width
+    at = f"{expression(centre)} + vnormalize({literal(facing)}) * {distance}"
+    return Camera(at, centre, math.degrees(2 * math.atan(width / 2 / distance)), width if flat else None)
+
+
+def box(corner, opposite):
+    return f"box {{ {expression(corner)}, {expression(opposite)} }}"
+
+
+def quad(centre, width, height, right=(1, 0, 0), up=(0, 1, 0)):
+    """The corners of a rectangle in the scene, clockwise from the top left."""
+    return [f"{expression(centre)} + {literal(right)} * {x * width / 2} + {literal(up)} * {y * height / 2}"
+            for x, y in ((-1, 1), (1, 1), (1, -1), (-1, -1))]
+
+
+def drawing(width, height, body):
+    return Drawing(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+                   f'viewBox="0 0 {width} {height}" preserveAspectRatio="none">{body}</svg>')
+
+
+def _between(start, end, share):
+    if isinstance(start, tuple):
+        return tuple(_between(a, b, share) for a, b in zip(start, end))
+    return start + (end - start) * share
+
+
+def _is_series(value):
+    return isinstance(value, (list, range))
+
+
+@dataclass
+class Entry:
+    """One prop of a stage: what makes its visual, and the rest of its definition."""
+
+    id: str
+    maker: object
+    file: str
+    hit: object
+    keys: dict
+    listed: bool
+
+
+@dataclass
+class Stage:
+    name: str
+    camera: Camera
+    switches: dict
+    exposure: float
+    bounces: int
+    polish: int
+    config: dict
+    location: "Location" = field(repr=False)
+    entries: list = field(default_factory=list)
+    anchors: dict = field(default_factory=dict)
+    objects: dict = field(default_factory=dict)  # to be located on the screen; used as ordered sets
+    points: dict = field(default_factory=dict)
+
+    @property
+    def folder(self):
+        return "game/stages/" + self.name.replace("-", "/")
+
+    def value_of(self, switch):
+        return self.switches.get(switch, self.location.switches[switch])
+
+    def backdrop(self, id, **keys):
+        self._add(id, props.Backdrop(self.location.take_switches(keys)), keys)
+
+    def spot(self, id, thing, pad=0, **keys):
+        self._add(id, props.Spot(self._object(thing), pad), {"isScenery": False, **keys})
+
+    def layer(self, id, **keys):
+        self._add(id, props.Layer(self.location.take_switches(keys), self._change(keys)), keys)
+
+    def states(self, id, states=None, **keys):
+        shared = self.location.take_switches(keys)
+        if states is None:
+            switch = next(name for name, value in shared.items() if _is_series(value))
+            states = {value: {switch: value} for value in shared[switch]}
+        states = {str(name): {**shared, **self.location.take_switches(dict(each))} for name, each in states.items()}
+        self._add(id, props.States(states, self._change(keys)), keys)
+
+    def animation(self, id, count, time=3, **keys):
+        switches = self.location.take_switches(keys)
+
+        def value(course, index):
+            if isinstance(course, tuple):
+                return _between(*course, index / (count - 1))
+            return course[index] if _is_series(course) else course
+
+        frames = [{name: value(course, index) for name, course in switches.items()} for index in range(count)]
+        self._add(id, props.Animation(frames, time, self._change(keys)), keys)
+
+    def piece(self, id, things, pivot=None, shadow=1.5, **keys):
+        if isinstance(things, dict):
+            things = {str(name): self._object(thing) for name, thing in things.items()}
+        else:
+            self._object(things)
+        self._add(id, props.Piece(things, self.location.take_switches(keys), self._point(pivot), shadow), keys)
+
+    def flat(self, id, drawings, at=(0, 0), on=None, **keys):
+        if isinstance(drawings, dict):
+            drawings = {str(name): each for name, each in drawings.items()}
+        on = [self._point(corner) for corner in on] if isinstance(on, list) else self._object(on)
+        self._add(id, props.Flat(drawings, self._point(at), on), keys)
+
+    def cutout(self, id, hole, around=None, **keys):
+        self._add(id, props.Cutout(self._object(hole), self._object(around), self.location.take_switches(keys)), keys)
+
+    def portal(self, doorway, **switches):
+        for id in ("nextStageAnim", "nextStage"):
+            self.prop(id, {"type": "shape"}, on=doorway)
+        self.cutout("portalFrame", doorway, **switches)
+
+    def painted(self, id, paint, on=WHOLE, time=3, **keys):
+        self._add(id, props.Painted(paint, digest(inspect.getsource(paint)), self._object(on), time), keys)
+
+    def prop(self, id, visual, at=(0, 0), on=None, **keys):
+        self._add(id, props.Plain(visual, self._point(at), self._object(on)), keys)
+
+    def anchor(self, name, points):
+        many = isinstance(points, list)
+        self.anchors[name] = [self._point(point) for point in points] if many else self._point(points)
+
+    def _object(self, thing):
+        if isinstance(thing, str):
+            self.objects[thing] = None
+        return thing
+
+    def _point(self, point):
+        if point is not None and not is_on_screen(point):
+            self.points[point] = None
+        return point
+
+    def _change(self, keys):
+        return props.Change(self.location.take_switches(dict(keys.pop("over", {}))),
+                            self._object(keys.pop("within", None)), keys.pop("relight", False), keys.pop("full", False))
+
+    def _add(self, id, maker, keys):
+        if stray := [key for key in keys if key[0].isupper()]:
+            raise ArtError(f"{self.name}: {id} is not rendered, so the switch {stray[0]} means nothing to it")
+        namesakes = Counter(entry.id for entry in self.entries)[id]
+        file = keys.pop("file", f"{id}-{namesakes + 1}" if namesakes else id)
+        hit, listed = self._object(keys.pop("hit", None)), keys.pop("listed", True)
+        self.entries.append(Entry(id, maker, file, hit, keys, listed))
+
+
+@dataclass
+class Picture:
+    name: str
+    path: str
+    maker: object
+
+
+class Location:
+    """A folder of art/, and all that its manifest asks for."""
+
+    def __init__(self, name):
+        self.name = name
+        self.folder = ART / name
+        self.switches = {}
+        self.decals = {}
+        self.targets = []  # stages and pictures
+        manifest = self.folder / "manifest.py"
+        if not manifest.exists():
+            raise ArtError(f"there is no {manifest}")
+        words = [self.stage, self.defaults, self.svg, self.decal, self.icon, self.picture, self.portal_view,
+                 self.flashback, self.diary, Camera, panel, box, quad, drawing]
+        scope = {word.__name__: word for word in words} | {"rect": Rect.centred, "world": World}
+        exec(compile(manifest.read_text(), manifest, "exec"), scope)
+        self._sources = digest(sources_of(self.folder), self.decals)
+
+    def fingerprint(self, target):
+        """Changes with the location's own sources. The kit is left out: it grows too often to redo all for it."""
+        return digest(self._sources, target, {name: value for name, value in self.switches.items() if value})
+
+    def take_switches(self, keys):
+        """Removes the switches from a call's keywords and returns them."""
+        switches = {name: keys.pop(name) for name in list(keys) if name[0].isupper()}
+        for name, value in switches.items():
+            sample = value[0] if _is_series(value) else value
+            self.switches.setdefault(name, "" if isinstance(sample, str) else 0)
+        return switches
+
+    def defaults(self, **switches):
+        self.switches.update(switches)
+
+    def stage(self, name, camera=None, frame=None, exposure=1, bounces=2, polish=1, background=True, **keys):
+        camera = replace(camera, frame=frame) if frame else camera
+        stage = Stage(name, camera, self.take_switches(keys), exposure, bounces, polish, keys, self)
+        if camera and background:
+            stage.backdrop("background")
+        self.targets.append(stage)
+        return stage
+
+    def svg(self, file, **values):
+        path = self.folder / file if (self.folder / file).exists() else KIT / file
+        return Drawing(string.Template(path.read_text()).safe_substitute(values))
+
+    def decal(self, name, drawing):
+        self.decals[name] = drawing
+
+    def icon(self, item, subject, turn=(-25, 20, 0), **switches):
+        self._picture(f"icon-{item}", f"inventory/{item}.png", pictures.Icon(subject, turn, self.take_switches(switches)))
+
+    def picture(self, path, subject, size=FRAME, exposure=1, **switches):
+        maker = pictures.Photograph(subject, size, self.take_switches(switches), exposure)
+        self.targets.append(Picture("picture-" + path.rpartition("/")[2].partition(".")[0], path, maker))
+
+    def portal_view(self, name, subject, exposure=1, **switches):
+        maker = pictures.Photograph(subject, pictures.PORTAL_SIZE, self.take_switches(switches), exposure)
+        self._picture(f"portal-{name}", f"roomPortal/{name}.png", maker)
+
+    def flashback(self, name, subject, exposure=1, **switches):
+        photograph = pictures.Photograph(subject, FRAME, self.take_switches(switches), exposure, soft=True)
+        self._picture(f"flashback-{name}", f"flashbacks/{name}.png", pictures.Flashback(photograph))
+
+    def diary(self, area, date, subject, exposure=1, **switches):
+        place = pictures.DiaryPage.SNAPSHOT
+        photograph = pictures.Photograph(subject, (place.width, place.height), self.take_switches(switches), exposure)
+        mount = self.svg(ART / "diary" / "mount.svg", date=date)
+        self._picture("diary", f"diary/stage{area}/{self.name}.jpg", pictures.DiaryPage(photograph, mount))
+
+    def _picture(self, name, path, maker):
+        self.targets.append(Picture(name, f"game/images/{path}", maker))
+
+
+def all_locations():
+    return [path.parent.name for path in sorted(ART.glob("*/manifest.py"))]

@@ -1,0 +1,136 @@
+"""What one camera sees of a scene, in any state of its switches."""
+
+import functools
+import operator
+import threading
+from dataclasses import dataclass
+
+import numpy as np
+from PIL import Image
+
+from . import imaging
+from .geometry import WHOLE, Rect
+from .povray import FINAL, MATTE, MOVING, PROBE, Shot
+from .project import DENSITY, ArtError
+from .slots import in_parallel
+
+_WINDOW_MARGIN = 10  # units: room for soft shadows and bloom, which a probe lacks
+_MATTE_BRIGHTNESS = 1000
+
+
+@dataclass
+class Cut:
+    """A finished picture and its place on the screen. `core` leaves out its shadow and glow."""
+
+    image: Image.Image
+    rect: Rect
+    core: Rect = None
+
+    def within(self, rect):
+        return imaging.cropped(self.image, rect, self.rect)
+
+
+def union(rects):
+    return functools.reduce(operator.or_, filter(None, rects))
+
+
+class View:
+    def __init__(self, renderer, stage, quality):
+        self._renderer = renderer
+        self._stage = stage
+        self._shot = Shot(stage.camera, stage.switches, quality, bounces=stage.bounces, polish=stage.polish)
+        self._density = quality.density
+        self._lock = threading.Lock()
+        self._background = None
+
+    def position(self, point):
+        """Where a point of the scene appears. A pair is a place on the screen already."""
+        return point if is_on_screen(point) else self._located()[point][0]
+
+    def extent(self, thing):
+        """The part of the screen that an object covers. A rectangle is one already."""
+        rect = thing if isinstance(thing, Rect) else Rect.around(self._located()[thing]) & WHOLE
+        if rect.is_empty():
+            raise ArtError(f"{thing} is out of sight")
+        return rect
+
+    def whole(self, switches, moving=False):
+        """The full frame, lit afresh."""
+        shot = self._paced(self._shot.switched(switches), moving)
+        light = imaging.at_density(self._exposed(shot), WHOLE, self._density)
+        return self._finished(imaging.develop(light, WHOLE, self._density), None, WHOLE)
+
+    def window_of_change(self, before, afters):
+        """Finds, from quick small renders, the part of the frame that these states change."""
+        def probe(switches):
+            return imaging.tone(self._exposed(self._shot.switched(switches).but(quality=PROBE)))
+
+        base, *probes = in_parallel(probe, [before, *({**before, **after} for after in afters)])
+        rects = [imaging.bounds(imaging.main_change(imaging.difference(base, each)), WHOLE, PROBE.density)
+                 for each in probes]
+        if not any(rects):
+            raise ArtError(f"{afters[0]} changes nothing that can be seen; if it is only tiny, give within=")
+        return union(rects)
+
+    def change(self, before, after, window, relight=False, moving=False):
+        """What has to be laid over the state `before` to make it `after`."""
+        window = window.grown(_WINDOW_MARGIN).snapped() & WHOLE
+        old, new = in_parallel(lambda job: self._developed(job[0], window, relight, job[1]),
+                               [(before, False), ({**before, **after}, moving)])
+        change = imaging.difference(old, new)
+        mask = imaging.soft_mask(change, window, self._density)
+        rect = imaging.bounds(mask > 0.02, window, self._density) or Rect.centred(*window.centre, 2, 2).snapped()
+        cut = self._finished(new, mask, window)
+        return Cut(cut.within(rect), rect, imaging.bounds(imaging.obvious(change), window, self._density))
+
+    def alone(self, thing, switches):
+        """An object lit by the scene and mirroring it, on a clear background."""
+        window = self.extent(thing).grown(2).snapped() & WHOLE
+        shot = self._shot.switched(switches).but(window=window, extra=self._stage.camera.placed(thing), unseen="no_image")
+        colour, alpha = imaging.straightened(self._renderer.render(shot))
+        colour = imaging.tone(colour * self._stage.exposure * imaging.vignette(window, self._density))
+        cut = self._finished(colour, alpha, window)
+        cut.core = imaging.bounds(alpha > 0.02, window, self._density)
+        if not cut.core:
+            raise ArtError(f"{thing} cannot be seen")
+        return cut
+
+    def coverage(self, thing, window, switches):
+        """How much of each pixel a bare object would cover if it were added to the scene."""
+        extra = f"Render_Matte({self._stage.camera.placed(thing)})"
+        light = self._renderer.render(self._shot.switched(switches).but(quality=MATTE, window=window, extra=extra))
+        return ((light[..., 0] - light[..., 1]) / _MATTE_BRIGHTNESS * 1.02 - 0.01).clip(0, 1)
+
+    def part(self, window, switches):
+        return self._finished(self._developed(switches, window), None, window)
+
+    def _located(self):
+        things = list(self._stage.objects), list(self._stage.points)
+        return dict(zip(things[0] + things[1], self._renderer.locate(self._shot, *things)))
+
+    def _exposed(self, shot):
+        return self._renderer.render(shot) * self._stage.exposure
+
+    @staticmethod
+    def _paced(shot, moving):
+        return shot.but(quality=MOVING) if moving and shot.quality == FINAL else shot
+
+    def _developed(self, switches, window, relight=False, moving=False):
+        with self._lock:
+            if self._background is None:
+                self._background = self._exposed(self._shot)
+        frame = self._background
+        if any(self._stage.value_of(name) != value for name, value in switches.items()):
+            shot = self._shot.switched(switches).but(window=window, light_from=None if relight else self._shot)
+            frame = frame.copy()
+            frame[window.slices(self._density)] = imaging.at_density(
+                self._exposed(self._paced(shot, moving)), window, self._density)
+        return imaging.develop(frame, window, self._density)
+
+    def _finished(self, colour, alpha, rect):
+        image = imaging.to_image(colour, None if alpha is None else np.asarray(alpha, np.float32))
+        return Cut(image.resize(rect.size_in_pixels(DENSITY), Image.BICUBIC), rect)
+
+
+def is_on_screen(point):
+    return isinstance(point, tuple) and len(point) == 2
