@@ -1,0 +1,7 @@
+#include "game/Game.hpp"
+
+namespace game {
+
+void registerScripts(mivra::ScriptRegistry&) {}
+
+} // namespace game
