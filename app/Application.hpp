@@ -24,8 +24,8 @@ private:
     void startUp();
 
     platform::Engine& _engine;
-    mivra::ScriptRegistry _scripts;
     std::unique_ptr<brondel::Foundation> _foundation;
+    mivra::ScriptRegistry _scripts;
     std::unique_ptr<ovrisk::Ovrisk> _splash;
     std::unique_ptr<mivra::Core> _core;
 };

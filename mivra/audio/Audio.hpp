@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mivra/core/Manager.hpp"
-#include "mivra/libs/audio/PlayOptions.hpp"
+#include "mivra/libs/audio/SoundOptions.hpp"
 
 namespace mivra {
 
@@ -13,8 +13,6 @@ class Soundtrack;
 /// A file's cue is its path below its type's folder, with dashes: "game/audio/sfx/generic/beep.ogg" is "generic-beep".
 class Audio final : public Manager {
 public:
-    using PlayOptions = brondel::PlayOptions;
-
     struct LoopDecision {
         bool isWanted = false;
         float volume = 0;
@@ -28,8 +26,8 @@ public:
 
     /// Gives the channel. A sound effect that is playing starts once more; any other cue plays on. A `volume` stays
     /// with the cue for later plays.
-    std::optional<int> play(std::string_view cue, PlayOptions options = {});
-    void play(const std::vector<std::string>& cues, const PlayOptions& options = {});
+    std::optional<int> play(std::string_view cue, brondel::SoundOptions options = {});
+    void play(const std::vector<std::string>& cues, const brondel::SoundOptions& options = {});
     void stop(std::string_view cue, std::optional<double> fadeTime = {});
     void stopAll();
     bool isPlaying(std::string_view cue) const;
@@ -39,7 +37,7 @@ public:
     void toggleMute();
     bool isMuted() const;
 
-    void playPlaylist(std::string_view name, const PlayOptions& options = {});
+    void playPlaylist(std::string_view name, std::optional<float> volume = {}, std::function<void()> onComplete = {});
     void stopPlaylist(std::string_view name);
     bool isPlaylistPlaying(std::string_view name) const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mivra/Context.hpp"
-#include "mivra/libs/input/Button.hpp"
+#include "mivra/libs/input/ButtonEvent.hpp"
 
 namespace platform {
 class DisplayObject;

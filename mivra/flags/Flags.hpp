@@ -31,8 +31,6 @@ public:
 
     std::optional<std::string> exportData(const Slot& slot = {}) const;
     bool importData(std::string_view data, const Slot& slot = {});
-    /// Whether the text is what `exportData` makes.
-    static bool isExport(std::string_view data);
 
 private:
     brondel::Container* containerOf(const Slot& slot) const;

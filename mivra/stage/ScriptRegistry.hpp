@@ -2,7 +2,13 @@
 
 #include "mivra/Context.hpp"
 
-#include <map>
+#include <functional>
+
+namespace brondel {
+class Modules;
+template <class Module, class... Args>
+class ModuleRegistry;
+} // namespace brondel
 
 namespace mivra {
 
@@ -16,7 +22,7 @@ class StageScript;
 class ScriptRegistry {
 public:
     /// Starts with the framework's own scripts.
-    ScriptRegistry();
+    explicit ScriptRegistry(brondel::Modules& modules);
 
     /// The script "stage" of a stage: `scripts.add<Vice>("stage1-castle-vice")`.
     template <class Script, class... Args>
@@ -32,11 +38,13 @@ public:
     /// A stage script or a prop script under any module path.
     template <class Script, class... Args>
     void addModule(std::string module, Args... args) {
-        factories(static_cast<Script*>(nullptr))[std::move(module)] =
-            [... args = std::move(args)](const Context& game) { return new Script(game, args...); };
+        using Base = std::conditional_t<std::is_base_of_v<StageScript, Script>, StageScript, PropScript>;
+        define(std::move(module), Factory<Base>([... args = std::move(args)](const Context& context) {
+                   return std::shared_ptr<Base>(static_cast<Base*>(new Script(context, args...)));
+               }));
     }
 
-    /// Null for a module that nobody added.
+    /// A fresh script, or null for a module that nobody added.
     std::shared_ptr<StageScript> makeStageScript(std::string_view module, const Context& context) const;
     std::shared_ptr<PropScript> makePropScript(std::string_view module, const Context& context) const;
 
@@ -46,15 +54,16 @@ public:
     static std::string sharedModuleOf(std::string_view name);
 
 private:
-    /// A factory hands its script over to the caller.
     template <class Base>
-    using Factories = std::map<std::string, std::function<Base*(const Context&)>, std::less<>>;
+    using Registry = brondel::ModuleRegistry<Base, const Context&>;
+    template <class Base>
+    using Factory = std::function<std::shared_ptr<Base>(const Context&)>;
 
-    Factories<StageScript>& factories(const StageScript*) { return _stageScripts; }
-    Factories<PropScript>& factories(const PropScript*) { return _propScripts; }
+    void define(std::string module, Factory<StageScript> factory);
+    void define(std::string module, Factory<PropScript> factory);
 
-    Factories<StageScript> _stageScripts;
-    Factories<PropScript> _propScripts;
+    Registry<StageScript>& _stageScripts;
+    Registry<PropScript>& _propScripts;
 };
 
 } // namespace mivra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mivra/libs/Member.hpp"
+#include "mivra/libs/audio/SoundOptions.hpp"
 #include "mivra/libs/audio/SoundType.hpp"
 #include "platform/audio/Mixer.hpp"
 
@@ -27,17 +28,6 @@ struct SoundDefinition {
     platform::Directory baseDir = platform::Directory::Resource;
     /// Set on registration.
     std::string name = {};
-};
-
-struct SoundOptions {
-    /// In place of the type's volume. A factor set with `setHandleVolume` wins over it.
-    std::optional<float> volume = {};
-    /// Further runs after the first; -1 loops for ever.
-    int loops = 0;
-    float pitch = 1;
-    double fadeIn = 0;
-    /// Gets false for a sound that was stopped.
-    std::function<void(bool completed)> onComplete = {};
 };
 
 struct Playback {
