@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+class Engine;
+}
+
+namespace mivra {
+
+/// Defines the custom effect of that name, once, from "game/shaders/<name>.glsl" or else from the framework's own
+/// folder. False when there is no such effect.
+///
+/// The comments of the file declare what the engine must know:
+///
+///     //! timeDependent
+///     //! parameter <name> <default> <min> <max>
+///     //! include <another file of the folder, without its extension>
+///
+/// The kernel reads each parameter by its name.
+bool loadShader(platform::Engine& engine, std::string_view name);
+
+} // namespace mivra

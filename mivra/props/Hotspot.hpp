@@ -1,0 +1,54 @@
+#pragma once
+
+#include "mivra/Context.hpp"
+
+namespace platform {
+class DisplayObject;
+class Group;
+} // namespace platform
+
+namespace mivra {
+
+/// The shape in which a prop can be touched. It follows its visual, and speaks in the coordinates of the stage.
+class Hotspot {
+public:
+    enum class Type { Rectangle, Circle, Polygon };
+
+    /// Null for a definition that gives neither width and height, nor a radius, nor vertices. `rectangleScale` applies
+    /// to rectangles alone; a polygon takes the scale that the visual has at the moment, which includes the stage's.
+    static std::unique_ptr<Hotspot> create(const Value& definition, platform::DisplayObject& visual,
+                                           platform::Group& stageGroup, Point stageScale, Point rectangleScale);
+
+    Type type() const { return _type; }
+    /// The point that it turns about.
+    Point position() const;
+    float rotation() const;
+    /// Before it is turned.
+    Size size() const;
+    Bounds contentBounds() const;
+    /// The corners of a polygon, or those of the rectangle or the square around a circle.
+    std::vector<Point> vertices() const;
+
+    /// Whether the point lies in the very shape, edges included.
+    bool contains(Point point) const;
+    /// The same, but lenient with a turned rectangle: the box around it must hold the point, both as it is and
+    /// turned back about the visual.
+    bool picks(Point point) const;
+
+private:
+    struct Placement;
+
+    Hotspot() = default;
+    Placement placement() const;
+
+    Type _type = Type::Rectangle;
+    Handle<platform::DisplayObject> _visual;
+    Handle<platform::Group> _stageGroup;
+    Point _offset;
+    float _rotation = 0;
+    /// The box around `_corners`, which are measured from its centre, has this size.
+    Size _size;
+    std::vector<Point> _corners;
+};
+
+} // namespace mivra
