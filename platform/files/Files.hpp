@@ -14,7 +14,7 @@ class Log;
 class Files {
 public:
     struct Roots {
-        /// Laid over each other as one directory; the first that holds a file wins.
+        /// Laid over each other as one directory; the first that holds a file wins, and changes go to the very first.
         std::vector<std::string> resources;
         std::string documents;
         /// When empty, a private folder that lasts for the run.
@@ -62,7 +62,8 @@ public:
 
 private:
     std::vector<std::string> rootsOf(Directory directory) const;
-    bool fail(std::string reason);
+    std::optional<std::string> writablePath(const Path& path) const;
+    bool change(const Path& path, const std::function<bool(const std::string& fullPath)>& operation);
 
     Roots _roots;
     Log& _log;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <variant>
 
 namespace platform {
@@ -14,11 +15,14 @@ class Clock;
 class EventBus;
 class TextInput;
 
+/// Nobody took the "back" key, so it means what the system means by it: leave the program.
+struct BackKeyUnhandled {};
+
 /// Turns what the window (or a test) reports into the input events of the bus.
 ///
-/// The game samples buttons once a frame, so reports are paced: a button changes at most once in three frames
-/// after a release and once in two after a press, and whatever came later waits its turn. No click is lost,
-/// however slow the frame.
+/// The game samples the pointer and the buttons once a frame, so reports are paced: each press and each release
+/// is seen for a frame, where it happened, and whatever came later waits its turn. No click is lost, however slow
+/// the frame.
 class Input {
 public:
     enum class MouseButton { Primary, Secondary, Middle };
@@ -75,7 +79,9 @@ private:
     bool deliver(const Typing& typing);
     bool deliver(const KeyEvent& key);
     bool deliver(const AxisEvent& axis);
-    bool claim(const std::string& button, int frames);
+    bool claim(const std::string& button, bool isDown);
+    void endScroll();
+    void typeKey(TextInput& field, const std::string& key);
     void detectTap(Point from, Point to);
 
     const Clock& _clock;
@@ -83,13 +89,15 @@ private:
     std::deque<Report> _reports;
     std::map<std::string, long> _busyUntil;
     long _frame = 0;
-    long _pointerStillUntil = 0;
+    long _lastClickFrame = -1;
+    long _lastMoveFrame = -1;
     MouseEvent _mouse;
     Point _mousePressedAt;
     std::map<int, Point> _fingerStarts;
     Press _lastTap;
     int _tapCount = 0;
     Handle<TextInput> _focus;
+    std::set<std::string> _heldKeys;
     std::vector<InputDevice> _devices;
     std::map<int, std::function<void()>> _vibrators;
 };
