@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Renders the interface theme into mivra/assets/images. README.md describes the theme."""
 
+import io
 import subprocess
 from pathlib import Path
 
+from PIL import Image
+
 SOURCES = Path(__file__).resolve().parent
 IMAGES = SOURCES.parents[1] / "mivra/assets/images"
+MAP_IMAGES = SOURCES.parents[1] / "game/images"
+MASKS = {"photoAlbum/mask"}
 THEME = "tarrowby"
 IVORY, INK = "#f3ead6", "#1c1712"
 
@@ -35,9 +40,13 @@ BARE_GLYPHS = {
 
 
 def render(svg, name):
-    target = IMAGES / f"{name}@4x.png"
+    png = subprocess.check_output(["rsvg-convert", "--zoom", "4"], input=svg.encode())
+    target = (MAP_IMAGES if name.startswith("locations/") else IMAGES) / f"{name}@4x.png"
     target.parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run(["rsvg-convert", "--zoom", "4", "--output", target], input=svg.encode(), check=True)
+    if name in MASKS:
+        Image.open(io.BytesIO(png)).convert("L").save(target.with_suffix(".jpg"), quality=100)
+    else:
+        target.write_bytes(png)
 
 
 def icon(glyph, size, plate=None, colour=IVORY, stroke=1.8):
@@ -61,7 +70,7 @@ def main():
     render(icon("alert", 10, "brassPlate", INK), f"hud/{THEME}/icon-newLocation")
     render(icon("lens", 10, stroke=3.2), f"inventory/{THEME}/icon-examine")
     for drawing in sorted(SOURCES.glob("*/**/*.svg")):
-        render(drawing.read_text(), drawing.relative_to(SOURCES).with_suffix(""))
+        render(drawing.read_text(), drawing.relative_to(SOURCES).with_suffix("").as_posix())
 
 
 if __name__ == "__main__":
