@@ -3,6 +3,7 @@
 #include "platform/base/Object.hpp"
 #include "platform/display/Paint.hpp"
 
+#include <list>
 #include <optional>
 
 namespace platform {
@@ -10,6 +11,15 @@ namespace platform {
 class Display;
 class Group;
 class Shape;
+struct DisplayServices;
+struct Picture;
+
+namespace render {
+class Canvas;
+struct DrawCommand;
+struct Pen;
+struct Transform;
+} // namespace render
 
 /// A node of the display tree. Its properties are plain fields: the frame is worked out from them afresh.
 class DisplayObject : public Object {
@@ -68,11 +78,31 @@ protected:
     /// Leaves the tree.
     void onDestroy() override;
 
+    DisplayServices& services() const;
+    /// The box around the object, once `transform` has taken it out of its own coordinates; nothing if it has none.
+    virtual std::optional<Bounds> extent(const render::Transform& transform) const;
+    /// In the object's own coordinates.
+    virtual Point anchorPoint() const;
+
 private:
+    friend class Display;
     friend class Group;
+    friend class Snapshot;
+
+    /// Draws the object with a pen that stands in its own coordinates.
+    virtual void paint(render::Canvas& canvas, const render::Pen& pen) = 0;
+    /// The same with the parent's pen, whether the object is visible or not.
+    void draw(render::Canvas& canvas, const render::Pen& parentPen);
+    render::Transform toParent() const;
+    render::Transform parentToContent() const;
+    void leaveParent();
 
     Display& _display;
     Group* _parent = nullptr;
+    /// The parent, or the snapshot whose group this is.
+    const DisplayObject* _host = nullptr;
+    std::list<DisplayObject*>::iterator _place;
+    std::shared_ptr<const Picture> _maskPicture;
 };
 
 } // namespace platform

@@ -17,7 +17,7 @@ public:
         return child;
     }
 
-    /// Moves an object here from wherever it is, keeping its local position.
+    /// Moves an object here from wherever it is, keeping its local position. A destroyed group destroys it.
     void insert(DisplayObject& child);
     /// At a place counted from 0, the bottom.
     void insert(std::size_t index, DisplayObject& child);
@@ -39,7 +39,14 @@ protected:
     void onDestroy() override;
 
 private:
+    friend class DisplayObject;
+
     Lifetimes& lifetimes() const;
+    std::optional<Bounds> extent(const render::Transform& transform) const override;
+    Point anchorPoint() const override;
+    void paint(render::Canvas& canvas, const render::Pen& pen) override;
+
+    std::list<DisplayObject*> _children;
 };
 
 } // namespace platform

@@ -6,11 +6,19 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
 
 namespace platform {
+
+namespace render {
+struct Texture;
+}
+
+/// A finished picture, such as the fill of a capture.
+using TexturePtr = std::shared_ptr<const render::Texture>;
 
 /// Pixels in memory that can be shown as a fill. RGBA, not premultiplied, top row first.
 class Bitmap {
@@ -25,19 +33,28 @@ public:
     std::span<const std::uint8_t> bytes() const { return _bytes; }
 
     /// Makes what has been written visible.
-    void invalidate() { ++_revision; }
+    void invalidate();
     std::uint64_t revision() const { return _revision; }
 
+    /// The pixels of the current revision, fixed when they are first asked for.
+    const TexturePtr& texture();
+
 private:
+    std::optional<std::size_t> offsetOf(int x, int y) const;
+
     PixelSize _size;
     std::vector<std::uint8_t> _bytes;
     std::uint64_t _revision = 0;
+    TexturePtr _texture;
 };
 
 /// The frames of one picture, as boxes in its content units. Frames are numbered from 1.
 struct ImageSheet {
     Path path;
     std::vector<Bounds> frames;
+
+    /// Nothing for a number that is not a frame's.
+    std::optional<Bounds> boundsOf(int frame) const;
 };
 
 struct SheetFrame {
@@ -54,7 +71,7 @@ struct Gradient {
 };
 
 /// What a shape is filled with, before its fill colour tints it. The first alternative is plain white.
-using Paint = std::variant<std::monostate, Path, SheetFrame, std::shared_ptr<Bitmap>, Gradient>;
+using Paint = std::variant<std::monostate, Path, SheetFrame, std::shared_ptr<Bitmap>, Gradient, TexturePtr>;
 
 /// A filter on a fill: "filter.grayscale", "filter.sepia" (intensity), "filter.pixelate" (numPixels),
 /// "filter.blur", "filter.blurGaussian" (horizontal.blurSize, horizontal.sigma, and the same for vertical), or

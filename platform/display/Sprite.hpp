@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Signal.hpp"
 #include "platform/display/Shapes.hpp"
 
 namespace platform {
@@ -21,12 +22,30 @@ public:
     Sprite(Display& display, std::shared_ptr<const ImageSheet> sheet, std::vector<SpriteSequence> sequences);
 
     void play();
-    void pause();
-    bool isPlaying() const;
+    void pause() { _isPlaying = false; }
+    bool isPlaying() const { return _isPlaying; }
+    /// Pauses on its first frame. An unknown name rewinds the current sequence.
     void setSequence(std::string_view name);
     /// Counted from 1 within the sequence.
     void setFrame(int frame);
-    int frame() const;
+    int frame() const { return _frame; }
+
+private:
+    void onDestroy() override;
+    void advance();
+    void show(int frame);
+    const SpriteSequence& sequence() const { return _sequences[_current]; }
+    int frameCount() const { return int(sequence().frames.size()); }
+
+    std::shared_ptr<const ImageSheet> _sheet;
+    std::vector<SpriteSequence> _sequences;
+    std::size_t _current = 0;
+    int _frame = 1;
+    /// Frames of the sequence since it began, over all its loops.
+    double _progress = 0;
+    bool _isPlaying = false;
+    bool _hasEnded = false;
+    Subscription _steps;
 };
 
 } // namespace platform

@@ -4,6 +4,10 @@
 
 namespace platform {
 
+namespace text {
+class Paragraph;
+}
+
 enum class TextAlign { Left, Centre, Right };
 
 /// "left", "center" or "right"; anything else is left.
@@ -26,7 +30,7 @@ class Text final : public Shape {
 public:
     Text(Display& display, TextOptions options);
 
-    const TextOptions& options() const;
+    const TextOptions& options() const { return _options; }
     const std::string& text() const { return options().text; }
     float fontSize() const { return options().fontSize; }
     void setText(std::string_view text);
@@ -34,6 +38,18 @@ public:
     void setFont(std::string_view font);
 
     Size size() const override;
+
+private:
+    void paint(render::Canvas& canvas, const render::Pen& pen) override;
+    void layOut();
+    void chooseDensity(float wanted);
+
+    TextOptions _options;
+    std::shared_ptr<const text::Paragraph> _paragraph;
+    TexturePtr _texture;
+    /// Pixels per unit: that of the texture, and what the last drawing would have liked.
+    float _density = 0;
+    float _wantedDensity = 0;
 };
 
 } // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/render/ImageCodec.hpp"
+
+#include "platform/render/Surface.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <istream>
+
+namespace platform::render {
+namespace {
+
+constexpr int jpegQuality = 90;
+
+std::uint32_t readBigEndian(std::istream& file, int byteCount) {
+    std::uint32_t value = 0;
+    while (byteCount-- > 0)
+        value = value << 8U | std::uint8_t(file.get());
+    return value;
+}
+
+int readSide(std::istream& file, int byteCount) {
+    const std::uint32_t side = readBigEndian(file, byteCount);
+    return side <= maxImageSide ? int(side) : 0;
+}
+
+PixelSize readPngSize(std::istream& file) {
+    constexpr std::uint32_t headerChunk = 0x49484452; // "IHDR"
+    file.seekg(12);
+    if (readBigEndian(file, 4) != headerChunk)
+        return {};
+    return {readSide(file, 4), readSide(file, 4)};
+}
+
+/// 0xC0 to 0xCF begin a frame, but for three markers that define tables.
+bool isJpegFrameMarker(int marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+PixelSize readJpegSize(std::istream& file) {
+    while (file.get() == 0xFF) {
+        while (file.peek() == 0xFF)
+            file.ignore();
+        const int marker = file.get();
+        const std::streamsize length = readBigEndian(file, 2);
+        if (isJpegFrameMarker(marker)) {
+            file.ignore(); // the sample precision
+            const int height = readSide(file, 2);
+            return {readSide(file, 2), height};
+        }
+        file.ignore(std::max<std::streamsize>(length - 2, 0));
+    }
+    return {};
+}
+
+/// A view of `pixels`, which SDL reads and writes in place.
+Surface viewOf(Pixels& pixels) {
+    const auto [width, height] = pixels.size;
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data.data(), width, height, 32, width * int(sizeof(Rgba)),
+                                                      SDL_PIXELFORMAT_RGBA32));
+}
+
+/// An SDL stream that appends to `bytes`.
+SDL_RWops appendingTo(std::string& bytes) {
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream.seek = [](SDL_RWops* self, Sint64, int) {
+        return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    return stream;
+}
+
+} // namespace
+
+std::optional<PixelSize> readImageSize(std::istream& file) {
+    constexpr std::uint32_t pngSignature = 0x8950;
+    constexpr std::uint32_t jpegSignature = 0xFFD8;
+    const std::uint32_t signature = readBigEndian(file, 2);
+    PixelSize size;
+    if (signature == pngSignature)
+        size = readPngSize(file);
+    else if (signature == jpegSignature)
+        size = readJpegSize(file);
+    if (!file || areaOf(size) == 0)
+        return std::nullopt;
+    return size;
+}
+
+std::optional<Pixels> decodeImage(std::string_view bytes) {
+    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
+    if (!decoded)
+        return std::nullopt;
+
+    Pixels pixels({decoded->w, decoded->h});
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, viewOf(pixels).get(), nullptr) != 0)
+        return std::nullopt;
+    if (decoded->format->BytesPerPixel != 3 || SDL_HasColorKey(decoded.get()))
+        std::ranges::transform(pixels.data, pixels.data.begin(), premultiplied);
+    return pixels;
+}
+
+std::optional<std::string> encodeImage(Pixels pixels, ImageFormat format) {
+    if (format == ImageFormat::Png)
+        std::ranges::transform(pixels.data, pixels.data.begin(), unpremultiplied);
+    const Surface surface = viewOf(pixels);
+    if (!surface)
+        return std::nullopt;
+
+    std::string bytes;
+    SDL_RWops stream = appendingTo(bytes);
+    const int status = format == ImageFormat::Png ? IMG_SavePNG_RW(surface.get(), &stream, 0)
+                                                  : IMG_SaveJPG_RW(surface.get(), &stream, 0, jpegQuality);
+    if (status != 0)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace platform::render

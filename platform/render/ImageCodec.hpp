@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/render/Pixels.hpp"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform::render {
+
+enum class ImageFormat { Png, Jpeg };
+
+/// The size that a PNG or JPEG file declares, found without decoding it. Nothing for any other file, or for a size
+/// that is empty or above `maxImageSide`.
+std::optional<PixelSize> readImageSize(std::istream& file);
+
+std::optional<Pixels> decodeImage(std::string_view bytes);
+
+/// The bytes of a file. A PNG keeps its transparency; a JPEG shows black through it.
+std::optional<std::string> encodeImage(Pixels pixels, ImageFormat format);
+
+} // namespace platform::render
