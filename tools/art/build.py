@@ -18,13 +18,13 @@ class Built:
     pictures: dict  # path from the project's root -> image
     config: dict = None
     props: list = field(default_factory=list)
-    previews: list = field(default_factory=list)  # (label, Cut), from the back
+    previews: list = field(default_factory=list)  # of Cut, from the back
 
 
 def _definition_of(entry, made, view, depth):
     keys = dict(entry.keys)
     visual = {**made.visual, "z": depth, **{key: keys.pop(key) for key in _VISUAL_KEYS if key in keys}}
-    if area := view.extent(entry.hit) if entry.hit else made.core:
+    if area := view.outline(entry.hit) if entry.hit else made.core:
         visual["hotspot"] = hotspot(area, visual)
     return {"id": entry.id, **keys, "visual": visual}
 
@@ -47,9 +47,8 @@ def _build_stage(stage, renderer, quality):
     built = Built(stage, {}, dict(stage.config))
     for depth, (entry, made) in enumerate(zip(stage.entries, in_parallel(make, stage.entries))):
         built.pictures.update({f"{stage.folder}/{path}": image for path, image in made.pictures.items()})
-        if made.preview:
-            built.previews.append((entry.file, made.preview))
         if entry.listed:
+            built.previews += [made.preview] if made.preview else []
             built.props.append(_definition_of(entry, made, view, depth))
     if stage.anchors:
         anchors = {name: _anchor(view, points) for name, points in stage.anchors.items()}
@@ -59,5 +58,7 @@ def _build_stage(stage, renderer, quality):
 
 def build(target, renderer, quality):
     if isinstance(target, Picture):
-        return Built(target, {target.path: target.maker.make(renderer, quality)})
+        made = target.maker.make(renderer, quality)
+        images = made if isinstance(made, list) else [made]
+        return Built(target, {target.path.format(number): image for number, image in enumerate(images, 1)})
     return _build_stage(target, renderer, quality)

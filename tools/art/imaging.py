@@ -114,6 +114,22 @@ def soft_mask(change, rect, density):
     return mask * rows[:, None] * columns[None, :]
 
 
+def body_mask(old, new, rect, density):
+    differs = difference(old, new) > 0.002 + 0.01 * old.max(axis=2)
+    solid = ndimage.binary_fill_holes(ndimage.maximum_filter(differs, 3))
+    return at_density(solid.astype(np.float32)[..., None], rect, density)[..., 0].clip(0, 1)
+
+
+def thinned(old, new, mask, body):
+    """Colour and alpha that turn `old` into `new`, as clear as can be outside `body`.
+
+    A shadow becomes translucent black and a glow translucent light, so they also fall rightly on other layers.
+    """
+    needed = np.where(new < old, (old - new) / np.maximum(old, 0.02), (new - old) / np.maximum(1 - old, 0.02))
+    alpha = np.maximum(needed.max(axis=2), body).clip(1e-3, 1)
+    return (old + (new - old) / alpha[..., None]).clip(0, 1), alpha * mask
+
+
 def cropped(image, rect, within):
     """The part `rect` of a finished picture of `within`; clear where it reaches outside."""
     rows, columns = rect.slices(DENSITY, within)

@@ -6,6 +6,7 @@ Throughout, a Capitalised keyword is a switch of the scene, and any other goes i
 import inspect
 import math
 import string
+import sys
 from collections import Counter
 from dataclasses import dataclass, field, replace
 
@@ -15,6 +16,10 @@ from .povray import Camera, World, expression, literal, sources_of
 from .project import ART, FRAME, KIT, ArtError, digest
 from .vector import Drawing
 from .view import is_on_screen
+
+sys.path.append(str(KIT))  # manifests may import the kit's Python modules
+
+_SHIMMER = 0.3  # the opacity of the animation that plays over a portal's view
 
 
 def panel(centre, width, facing=(0, 0, -1), distance=None, flat=False):
@@ -128,8 +133,8 @@ class Stage:
         self._add(id, props.Cutout(self._object(hole), self._object(around), self.location.take_switches(keys)), keys)
 
     def portal(self, doorway, **switches):
-        for id in ("nextStageAnim", "nextStage"):
-            self.prop(id, {"type": "shape"}, on=doorway)
+        self.prop("nextStage", {"type": "shape"}, on=doorway)
+        self.prop("nextStageAnim", {"type": "shape"}, on=doorway, alpha=_SHIMMER)
         self.cutout("portalFrame", doorway, **switches)
 
     def painted(self, id, paint, on=WHOLE, time=3, **keys):
@@ -184,7 +189,7 @@ class Location:
         manifest = self.folder / "manifest.py"
         if not manifest.exists():
             raise ArtError(f"there is no {manifest}")
-        words = [self.stage, self.defaults, self.svg, self.decal, self.icon, self.picture, self.portal_view,
+        words = [self.stage, self.defaults, self.svg, self.decal, self.icon, self.picture, self.painting, self.portal_view,
                  self.flashback, self.diary, Camera, panel, box, quad, drawing]
         scope = {word.__name__: word for word in words} | {"rect": Rect.centred, "world": World}
         exec(compile(manifest.read_text(), manifest, "exec"), scope)
@@ -227,9 +232,12 @@ class Location:
         maker = pictures.Photograph(subject, size, self.take_switches(switches), exposure)
         self.targets.append(Picture("picture-" + path.rpartition("/")[2].partition(".")[0], path, maker))
 
+    def painting(self, name, path, paint):
+        self.targets.append(Picture(f"painting-{name}", path, pictures.Painting(paint, digest(inspect.getsource(paint)))))
+
     def portal_view(self, name, subject, exposure=1, **switches):
         maker = pictures.Photograph(subject, pictures.PORTAL_SIZE, self.take_switches(switches), exposure)
-        self._picture(f"portal-{name}", f"roomPortal/{name}.png", maker)
+        self._picture(f"portal-{name}", f"roomPortal/{name}.png", pictures.PortalView(maker))
 
     def flashback(self, name, subject, exposure=1, **switches):
         photograph = pictures.Photograph(subject, FRAME, self.take_switches(switches), exposure, soft=True)

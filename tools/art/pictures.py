@@ -1,6 +1,6 @@
 """Pictures that belong to no stage: item icons, portal views, flashbacks, diary pages."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 from PIL import Image, ImageChops, ImageFilter, ImageOps
 
@@ -63,6 +63,28 @@ class Photograph:
 
 
 @dataclass
+class Painting:
+    """An image, or a list of them, that the manifest's own function paints."""
+
+    paint: object = field(repr=False)
+    code: str
+
+    def make(self, renderer, quality):
+        return self.paint()
+
+
+@dataclass
+class PortalView:
+    photograph: Photograph
+
+    def make(self, renderer, quality):
+        """Misted towards the door frame."""
+        view = self.photograph.make(renderer, quality).convert("RGB")
+        edge = Image.radial_gradient("L").resize(view.size, Image.BICUBIC).point(lambda value: (value - 120) * 1.5)
+        return Image.composite(Image.new("RGB", view.size, "#e6f4ff"), view, edge)
+
+
+@dataclass
 class Flashback:
     photograph: Photograph
 
@@ -84,11 +106,11 @@ class DiaryPage:
     photograph: Photograph
     mount: Drawing
 
-    SNAPSHOT = Rect.centred(-166, -28, 128, 128)
+    SNAPSHOT = Rect.centred(-176, -34, 116, 116)
     TILT = 4
 
     def make(self, renderer, quality):
-        page = Image.open(ART / "diary" / "open-book.jpg").convert("RGBA")
+        page = Image.open(ART / "diary" / "open-book@2x.jpg").convert("RGBA")
         pasted = self.mount.image(page.size)
         rows, columns = self.SNAPSHOT.slices(DENSITY)
         snapshot = self.photograph.make(renderer, quality).convert("RGB")

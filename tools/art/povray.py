@@ -34,6 +34,7 @@ PROBE = Quality(0, 0.5)
 DRAFT = Quality(1, 1)
 FINAL = Quality(2, DENSITY, _SMOOTH)
 MOVING = Quality(2, 1, _SMOOTH)  # for frames that are gone in a blink
+SHADOWLESS = Quality(0, 1, ("+Q3",))
 MATTE = Quality(0, DENSITY, ("+A0.9", "+AM2", "+R2", "-J", "+Q3"))
 
 
@@ -113,6 +114,9 @@ class Renderer:
         self._locks = defaultdict(threading.Lock)
         self._failure = None
         sources = {**sources_of(KIT), **sources_of(location.folder)}
+        macros = set(re.findall(r"#macro (\w+)", b"".join(sources.values()).decode(errors="ignore")))
+        if taken := macros & location.switches.keys():
+            raise ArtError(f"a switch cannot share its name with a macro: {', '.join(sorted(taken))}")
         self._folder = WORK / "renders" / location.name / digest(sources, location.decals)
         self._copy(sources, location.decals)
         self._forget_old_renders()
@@ -123,20 +127,16 @@ class Renderer:
         return exr.read(self._traced(shot).with_suffix(".exr"), *window.slices(shot.quality.density, shot.canvas))
 
     def locate(self, shot, objects, points):
-        """Where things appear on the screen: a list of positions for each object (its corners), then each point."""
+        """Where things appear on the screen: a list of positions for each object, then each point. See render.inc."""
         frame_of = shot.camera.frame_of
-        lines = [f"Render_LocateCorners({index}, object {{ {thing} }}, {frame_of(thing)})"
-                 for index, thing in enumerate(objects)]
-        lines += [f"Render_Locate({index}, {expression(point)}, {frame_of(point)})"
-                  for index, point in enumerate(points, len(objects))]
+        lines = [f"Render_LocateObject(object {{ {thing} }}, {frame_of(thing)})" for thing in objects]
+        lines += [f"Render_LocatePoint({expression(point)}, {frame_of(point)})" for point in points]
         report = "\n".join(["#fopen Render_Report concat(input_file_name, \".txt\") write", *lines,
                             "#fclose Render_Report"])
         traced = self._traced(shot.but(quality=PROBE, window=Rect(0, 0, 4, 4), extra=report))
-        found = [[] for _ in lines]
-        for line in traced.with_suffix(".pov.txt").read_text().splitlines():
-            index, x, y = map(float, line.split())
-            found[int(index)].append((x * FRAME[0], y * FRAME[0]))
-        return found
+        rows = [[float(word) * FRAME[0] for word in line.split()]
+                for line in traced.with_suffix(".pov.txt").read_text().splitlines()]
+        return [list(zip(row[::2], row[1::2])) for row in rows]
 
     def _copy(self, sources, decals):
         self._folder.mkdir(parents=True, exist_ok=True)
@@ -217,6 +217,6 @@ class Renderer:
         process.returncode = os.waitstatus_to_exitcode(status)
         self.cpu_seconds += usage.ru_utime + usage.ru_stime
         if process.returncode:
-            complaint = log.partition("[Parsing...]")[2] or log
+            complaint = log.partition("[Parsing...]")[2].lstrip(" =\n") or log
             self._failure = ArtError("\n".join([f"in {self._folder / arguments[0]}:", *complaint.splitlines()[-12:]]))
             raise self._failure

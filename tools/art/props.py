@@ -58,7 +58,7 @@ class Spot:
     pad: float
 
     def make(self, view, name, folder):
-        rect = view.extent(self.thing).grown(self.pad).at_least(SMALLEST_HOTSPOT).snapped()
+        rect = view.outline(self.thing).grown(self.pad).at_least(SMALLEST_HOTSPOT).snapped()
         return Made({"type": "shape", **rect.placement(), "fillColour": [0, 0, 0, 0]})
 
 
@@ -86,11 +86,15 @@ class Change:
     relight: bool = False
     full: bool = False
 
-    def cuts(self, view, states, probed, moving=()):
+    def cuts(self, view, states, probed, animated=False):
         window = view.extent(self.within) if self.within else view.window_of_change(self.over, probed)
-        cuts = in_parallel(lambda index: view.change(self.over, states[index], window, self.relight, index in moving),
-                           range(len(states)))
-        return [Cut(cut.within(WHOLE), WHOLE, cut.core) for cut in cuts] if self.full else cuts
+
+        def cut(index):
+            moving = animated and 0 < index < len(states) - 1
+            return view.change(self.over, states[index], window, self.relight, animated, moving)
+
+        cuts = in_parallel(cut, range(len(states)))
+        return [Cut(each.within(WHOLE), WHOLE, each.core) for each in cuts] if self.full else cuts
 
 
 @dataclass
@@ -121,7 +125,7 @@ class Animation:
     def make(self, view, name, folder):
         count = len(self.frames)
         probed = [self.frames[index] for index in sorted({*np.linspace(0, count - 1, _PROBED_FRAMES, dtype=int)})]
-        cuts = self.change.cuts(view, self.frames, probed, moving=range(1, count - 1))
+        cuts = self.change.cuts(view, self.frames, probed, animated=True)
         rect = union(cut.rect for cut in cuts)
         if not self.change.full:
             return _animation(name, "png", [cut.within(rect) for cut in cuts], rect, self.time)
@@ -132,7 +136,7 @@ class Animation:
 def _animation(name, suffix, images, rect, time):
     visual = {"type": "animation", "path": f"{name}/1.{suffix}", "count": len(images), "time": time, **rect.placement()}
     pictures = {f"{name}/{number}.{suffix}": image for number, image in enumerate(images, 1)}
-    return Made(visual, pictures, Cut(images[-1], rect))
+    return Made(visual, pictures, None if rect == WHOLE else Cut(images[-1], rect))
 
 
 @dataclass

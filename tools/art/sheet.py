@@ -32,7 +32,7 @@ def is_within_reach(area):
 
 def _composed(previews):
     image = Image.new("RGBA", WHOLE.size_in_pixels(DENSITY), _GREY)
-    for _, cut in previews:
+    for cut in previews:
         rows, columns = cut.rect.slices(DENSITY)
         image.paste(cut.image, (columns.start, rows.start), cut.image if cut.image.mode == "RGBA" else None)
     return image.convert("RGB")
@@ -74,7 +74,7 @@ def write(location, stages, pictures):
     for number, start in enumerate(range(0, len(cells), 2 * _STAGES_A_SHEET), 1):
         sheets[f"sheet{number}.jpg"] = _grid(cells[start:start + 2 * _STAGES_A_SHEET], FRAME, 2)
     if pictures:
-        thumbnails = [_thumbnail(built.target.name, *built.pictures.values()) for built in pictures]
+        thumbnails = [_thumbnail(built.target.name, next(iter(built.pictures.values()))) for built in pictures]
         sheets["pictures.jpg"] = _grid(thumbnails, _THUMBNAIL, 8)
     for name, sheet in sheets.items():
         sheet.save(folder / name, quality=90)

@@ -10,12 +10,13 @@ from PIL import Image
 
 from . import imaging
 from .geometry import WHOLE, Rect
-from .povray import FINAL, MATTE, MOVING, PROBE, Shot
+from .povray import FINAL, MATTE, MOVING, PROBE, SHADOWLESS, Shot
 from .project import DENSITY, ArtError
 from .slots import in_parallel
 
 _WINDOW_MARGIN = 10  # units: room for soft shadows and bloom, which a probe lacks
 _MATTE_BRIGHTNESS = 1000
+_GRID = 20  # rays across an object, in render.inc
 
 
 @dataclass
@@ -42,6 +43,7 @@ class View:
         self._density = quality.density
         self._lock = threading.Lock()
         self._background = None
+        self._places = None
 
     def position(self, point):
         """Where a point of the scene appears. A pair is a place on the screen already."""
@@ -49,10 +51,20 @@ class View:
 
     def extent(self, thing):
         """The part of the screen that an object covers. A rectangle is one already."""
-        rect = thing if isinstance(thing, Rect) else Rect.around(self._located()[thing]) & WHOLE
+        rect = thing if isinstance(thing, Rect) else Rect.around(self._located()[thing][:2]) & WHOLE
         if rect.is_empty():
             raise ArtError(f"{thing} is out of sight")
         return rect
+
+    def outline(self, thing):
+        """Like extent(), but closer round an object that is turned or does not fill its bounding box."""
+        loose = self.extent(thing)
+        hits = [] if isinstance(thing, Rect) else self._located()[thing][2:]
+        if len(hits) < _GRID:
+            return loose
+        tight = Rect.around(hits)
+        cells = loose.width / _GRID, loose.height / _GRID
+        return Rect.centred(*tight.centre, tight.width + 2 * cells[0], tight.height + 2 * cells[1]) & loose
 
     def whole(self, switches, moving=False):
         """The full frame, lit afresh."""
@@ -72,16 +84,21 @@ class View:
             raise ArtError(f"{afters[0]} changes nothing that can be seen; if it is only tiny, give within=")
         return union(rects)
 
-    def change(self, before, after, window, relight=False, moving=False):
+    def change(self, before, after, window, relight=False, in_animation=False, moving=False):
         """What has to be laid over the state `before` to make it `after`."""
         window = window.grown(_WINDOW_MARGIN).snapped() & WHOLE
         old, new = in_parallel(lambda job: self._developed(job[0], window, relight, job[1]),
                                [(before, False), ({**before, **after}, moving)])
         change = imaging.difference(old, new)
         mask = imaging.soft_mask(change, window, self._density)
-        rect = imaging.bounds(mask > 0.02, window, self._density) or Rect.centred(*window.centre, 2, 2).snapped()
+        core = imaging.obvious(change)
+        if not in_animation:
+            body = self._body(before, after, window)
+            new, mask = imaging.thinned(old, new, mask, body)
+            core = core & (body > 0.5) if (core & (body > 0.5)).any() else core
+        rect = imaging.bounds(mask > 0.025, window, self._density) or Rect.centred(*window.centre, 2, 2).snapped()
         cut = self._finished(new, mask, window)
-        return Cut(cut.within(rect), rect, imaging.bounds(imaging.obvious(change), window, self._density))
+        return Cut(cut.within(rect), rect, imaging.bounds(core, window, self._density))
 
     def alone(self, thing, switches):
         """An object lit by the scene and mirroring it, on a clear background."""
@@ -104,9 +121,18 @@ class View:
     def part(self, window, switches):
         return self._finished(self._developed(switches, window), None, window)
 
+    def _body(self, before, after, window):
+        """Where the things themselves differ, as against the shadows and reflections that they cast."""
+        shot = self._shot.switched(before).but(quality=SHADOWLESS)
+        old = self._renderer.render(shot)[window.slices(SHADOWLESS.density)]
+        new = self._renderer.render(shot.switched(after).but(window=window))
+        return imaging.body_mask(old, new, window, self._density)
+
     def _located(self):
-        things = list(self._stage.objects), list(self._stage.points)
-        return dict(zip(things[0] + things[1], self._renderer.locate(self._shot, *things)))
+        if self._places is None:
+            objects, points = list(self._stage.objects), list(self._stage.points)
+            self._places = dict(zip(objects + points, self._renderer.locate(self._shot, objects, points)))
+        return self._places
 
     def _exposed(self, shot):
         return self._renderer.render(shot) * self._stage.exposure
