@@ -95,6 +95,10 @@ GlObject Programs::compile(const Features& features) const {
         source += fmt::format("\nuniform highp sampler2D stencil{};", i);
         colour += fmt::format(" * stencilAt(stencil{0}, toStencil[{0}])", i);
     }
+    // Mesa 22 runs shaders that only sample and multiply on a short cut, which mixes up their inputs. This keeps them
+    // off it.
+    if (features.isTextured || features.kernel)
+        colour = fmt::format("max({}, 0.0)", colour);
     source += fmt::format("\nvoid main() {{ fragmentColour = {}; }}\n", colour);
 
     std::string error;

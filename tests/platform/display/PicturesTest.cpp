@@ -1,0 +1,169 @@
+#include "platform/display/Snapshot.hpp"
+#include "platform/display/Sprite.hpp"
+#include "tests/platform/display/DisplayFixture.hpp"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Pictures = DisplayFixture;
+using Captures = DisplayFixture;
+
+TEST_F(Pictures, EveryWindowFindsAVariantAndMeasuresItInContentUnits) {
+    writeHalves("room@2x.jpg", {80, 40}, red, blue);
+    writeHalves("icon.png", {10, 10}, red, red);
+    writeHalves("icon@4x.png", {40, 40}, red, red);
+    for (const auto& [window, icon] :
+         {std::pair{PixelSize{640, 360}, "icon.png"}, {{1280, 720}, "icon@4x.png"}, {{3840, 2160}, "icon@4x.png"}}) {
+        display.resize(window);
+        EXPECT_EQ(display.findImage("icon.png"), Path(icon));
+        EXPECT_EQ(display.imageSize("icon.png"), (Size{10, 10}));
+        EXPECT_EQ(root.add<Image>("room.jpg").size(), (Size{40, 20}));
+        EXPECT_EQ(display.imageSize("room@2x.jpg"), (Size{40, 20}));
+    }
+}
+
+TEST_F(Pictures, MissingAndDamagedFilesAreLoggedOnceAndDrawNothing) {
+    writeHalves("whole.png", {64, 64}, red, blue);
+    host->files.write("cut.png", host->files.read("whole.png")->substr(0, 60));
+    host->files.write("words.jpg", "not a picture");
+    for (const char* name : {"absent.png", "absent.png", "cut.png", "words.jpg"})
+        placed(root.add<Image>(name, Size{50, 50}), {100, 100});
+
+    EXPECT_THAT(host.pixel({100, 100}), Looks(black));
+    EXPECT_THAT(host.warnings(),
+                UnorderedElementsAre("The picture absent.png is missing.", "The picture cut.png is damaged.",
+                                     "The picture words.jpg is damaged."));
+}
+
+TEST_F(Pictures, TexturesAreMadeWhenDrawnAndKeptWithinABudget) {
+    writeHalves("big.jpg", {1024, 1024}, red, blue);
+    const std::string bytes = *host->files.read("big.jpg");
+    Image& image = placed(root.add<Image>("big.jpg"), {100, 100});
+    EXPECT_EQ(display.textureMemoryUsed(), 0U);
+
+    for (int i = 0; i < 16; ++i) {
+        host->files.write(fmt::format("big{}.jpg", i), bytes);
+        image.setFill(Path(fmt::format("big{}.jpg", i)));
+        display.draw();
+    }
+    EXPECT_EQ(display.textureMemoryUsed(), 48U << 20U);
+    image.setFill(Path("big0.jpg"));
+    EXPECT_THAT(host.pixel({50, 100}), Looks(red));
+}
+
+TEST_F(Pictures, AnImageKeepsADocumentThatIsThenReplaced) {
+    writeHalves(Path::document("photo.png"), {20, 20}, red, red);
+    placed(root.add<Image>(Path::document("photo.png")), {50, 50});
+    writeHalves(Path::document("photo.png"), {20, 20}, blue, blue);
+    placed(root.add<Image>(Path::document("photo.png")), {100, 50});
+    host->files.remove(Path::document("photo.png"));
+    EXPECT_THAT(host.pixel({50, 50}), Looks(red));
+    EXPECT_THAT(host.pixel({100, 50}), Looks(blue));
+}
+
+TEST_F(Pictures, SpritesPlayTheFramesOfASheet) {
+    const Colour colours[] = {red, green, blue};
+    writePicture("fan@2x.png", {60, 20}, [&](int x, int) { return colours[x / 20]; });
+    const auto sheet =
+        std::make_shared<const ImageSheet>(ImageSheet{"fan.png", {{0, 0, 10, 10}, {10, 0, 20, 10}, {20, 0, 30, 10}}});
+    Sprite& sprite = root.add<Sprite>(
+        sheet, std::vector<SpriteSequence>{{.name = "swing", .bounces = true}, {"once", {3, 2}, 100, 1}});
+    sprite.play();
+    std::vector<int> frames;
+    for (; frames.size() < 6; host.step())
+        frames.push_back(sprite.frame());
+    EXPECT_THAT(frames, ElementsAre(1, 2, 3, 2, 1, 2));
+
+    sprite.setSequence("once");
+    sprite.setPosition({100, 100});
+    sprite.setScale(10);
+    sprite.play();
+    host.step(2);
+    EXPECT_THAT(host.pixel({100, 100}), Looks(blue));
+    host.wait(500);
+    EXPECT_FALSE(sprite.isPlaying());
+    EXPECT_THAT(host.pixel({149, 100}), Looks(green)) << "the next frame must not bleed in";
+}
+
+TEST_F(Pictures, ABitmapShowsWhatWasWrittenOnceItIsInvalidated) {
+    const auto bitmap = std::make_shared<Bitmap>(PixelSize{2, 2});
+    placed(root.add<Image>(bitmap, Size{100, 100}), {50, 50});
+    display.draw();
+    bitmap->setPixel(1, 0, red.withAlpha(0.5f));
+    EXPECT_THAT(host.pixel({95, 5}), Looks(black));
+    bitmap->invalidate();
+    EXPECT_THAT(host.pixel({95, 5}), Looks(Colour{0.5f, 0, 0}));
+}
+
+TEST_F(Pictures, MasksArePlacedOnTheirObjectAndNest) {
+    writeHalves("mask@2x.png", {80, 80}, white, black);
+    Group& group = placed(root.add<Group>(), {100, 100});
+    Rect& box = addBox(group, {}, {200, 200}, white);
+    box.mask = Mask{.path = "mask.png", .scale = {2, 2}};
+    EXPECT_NEAR(litArea(), 40 * 80, 40);
+
+    group.mask = Mask{.path = "mask.png", .rotation = 90};
+    EXPECT_NEAR(litArea(), 20 * 20, 10);
+    EXPECT_THAT(host.pixel({90, 90}), Looks(white));
+}
+
+TEST_F(Pictures, TheOutlineIsThatOfTheLargestPatch) {
+    writePicture("letter@2x.png", {100, 100}, [](int x, int y) {
+        const bool isLetter = x >= 20 && y >= 10 && (x < 40 || y >= 80);
+        const bool isHole = x >= 25 && x < 35 && y >= 20 && y < 30;
+        return (isLetter && !isHole) || x + y < 5 ? white : clear;
+    });
+    EXPECT_THAT(
+        display.traceOutline("letter.png", 2),
+        UnorderedElementsAre(Point{10, 5}, Point{20, 5}, Point{20, 40}, Point{50, 40}, Point{50, 50}, Point{10, 50}));
+    writeHalves("blank.png", {8, 8}, clear, clear);
+    EXPECT_TRUE(display.traceOutline("blank.png", 2).empty());
+}
+
+TEST_F(Captures, ACaptureOutlivesItsSubjectAndFadesAsOnePicture) {
+    Snapshot& stage = placed(root.add<Snapshot>(Size{100, 100}), {20, 100});
+    addBox(stage.group(), {}, {300, 300}, red);
+    addBox(stage.group(), {0, -25}, {300, 50}, green);
+    EXPECT_EQ(Owned<Image>(display.capture(stage))->contentBounds(), (Bounds{0, 50, 70, 150}));
+
+    const Handle<Image> capture = display.capture(stage, true);
+    EXPECT_EQ(display.textureMemoryUsed(), 0U);
+    stage.destroy();
+    host.step();
+    capture->x = 200;
+    for (const float alpha : {1.0f, 0.5f}) {
+        capture->alpha = alpha;
+        EXPECT_THAT(host.pixel({155, 60}), Looks(Colour{0, alpha, 0}));
+        EXPECT_THAT(host.pixel({245, 140}), Looks(Colour{alpha, 0, 0}));
+        EXPECT_THAT(host.pixel({255, 140}), Looks(black));
+    }
+}
+
+TEST_F(Captures, APartOfTheScreenIsOpaque) {
+    addBox(root, {10, 10}, {20, 20}, red);
+    Image& capture = placed(display.captureBounds({0, 0, 40, 20}), {200, 200});
+    addBox(root, {200, 200}, {100, 100}, blue).toBack();
+    capture.setScale(2);
+    EXPECT_THAT(host.pixel({170, 200}), Looks(red));
+    EXPECT_THAT(host.pixel({230, 200}), Looks(black));
+}
+
+TEST_F(Captures, SavedFilesHoldTheObjectAtTheResolutionOfTheWindow) {
+    Group& notes = root.add<Group>();
+    addBox(notes, {0, 10}, {40, 20}, red.withAlpha(0.5f));
+    addBox(notes, {0, 30}, {40, 20}, blue);
+    ASSERT_TRUE(display.save(notes, Path::document("notes.png"), true));
+    ASSERT_TRUE(display.save(notes, Path::document("notes.jpg")));
+    EXPECT_FALSE(display.save(notes, Path::document("../escape.png")));
+    notes.destroy();
+
+    EXPECT_EQ(display.imageSize(Path::document("notes.jpg")), (Size{40, 80}));
+    EXPECT_EQ(placed(root.add<Image>(Path::document("notes.png")), {100, 100}).size(), (Size{80, 80}));
+    EXPECT_THAT(host.pixel({100, 80}), Looks(Colour{0.5f, 0, 0})) << "premultiplied twice, it would be darker";
+    EXPECT_THAT(host.pixel({100, 120}), Looks(blue));
+}
+
+} // namespace
+} // namespace platform
