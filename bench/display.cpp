@@ -3,6 +3,7 @@
 #include "platform/display/Display.hpp"
 #include "platform/display/Snapshot.hpp"
 #include "platform/display/Text.hpp"
+#include "platform/system/Window.hpp"
 #include "tests/support/HeadlessEngine.hpp"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +31,8 @@ public:
         for (Shape* prop : props)
             prop->toFront();
         stage.invalidate();
-        display.draw();
+        if (display.draw())
+            host->window.present();
     }
 
     /// Goes to and fro, so that no frame is like the one before.

@@ -53,8 +53,8 @@ float deviationOf(const Effect& effect, std::string_view blurSize, std::string_v
 } // namespace
 
 EffectLibrary::EffectLibrary(Log& log) : _log(log) {
-    add({"filter.grayscale", grayscaleKernel}, {});
-    add({"filter.sepia", sepiaKernel}, {{"intensity", 1}});
+    add({.name = "filter.grayscale", .source = grayscaleKernel, .isColourFilter = true}, {});
+    add({.name = "filter.sepia", .source = sepiaKernel, .isColourFilter = true}, {{"intensity", 1}});
     add({std::string(pixelate), pixelateKernel}, {{"numPixels", 4}});
 }
 

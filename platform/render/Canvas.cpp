@@ -10,14 +10,22 @@ namespace {
 
 constexpr float faintestAlpha = 0.5f / 255;
 
-/// A recording that is shown just as it is needs no texture: its commands can be drawn in its place.
-const Recording* plainRecordingIn(const DrawCommand& command) {
-    const Box* box = std::get_if<Box>(&command.figure);
+bool canShadeEachCommand(const Recording& recording, const Kernel& kernel) {
+    return kernel.isColourFilter && std::ranges::none_of(recording.commands, [](const DrawCommand& command) {
+               return command.shading.kernel || command.blendMode != BlendMode::Normal;
+           });
+}
+
+/// A recording that is shown as it is, or only recoloured, needs no texture: its commands can be drawn in its place.
+const Recording* replayableRecordingIn(const DrawCommand& command) {
     const Fill& fill = command.fill;
-    const bool isPlain = fill.texture && fill.region == unitSquare && fill.tint == Fill{}.tint && box &&
-                         box->cornerRadius == 0 && !command.shading.kernel && command.stencils.empty() &&
-                         command.blendMode == BlendMode::Normal && command.transform.isAxisAligned();
-    return isPlain ? fill.texture->recording() : nullptr;
+    const Recording* recording = fill.texture ? fill.texture->recording() : nullptr;
+    const Box* box = std::get_if<Box>(&command.figure);
+    const Kernel* kernel = command.shading.kernel;
+    const bool isPlain = recording && fill.region == unitSquare && fill.tint == Fill{}.tint && box &&
+                         box->cornerRadius == 0 && command.stencils.empty() && command.blendMode == BlendMode::Normal &&
+                         command.transform.isAxisAligned() && (!kernel || canShadeEachCommand(*recording, *kernel));
+    return isPlain ? recording : nullptr;
 }
 
 bool isDrawable(const Transform& transform) {
@@ -38,7 +46,7 @@ void Canvas::draw(const Pen& pen, DrawCommand command) {
 
     command.clip = pen.clip;
     command.stencils = pen.stencils;
-    if (const Recording* recording = plainRecordingIn(command))
+    if (const Recording* recording = replayableRecordingIn(command))
         replay(*recording, command);
     else
         commands.push_back(std::move(command));
@@ -52,6 +60,8 @@ void Canvas::replay(const Recording& recording, const DrawCommand& frame) {
         DrawCommand& command = commands.emplace_back(recorded);
         command.transform = placement * command.transform;
         command.clip = command.clip ? intersected(window, placement(*command.clip)) : window;
+        if (frame.shading.kernel)
+            command.shading = frame.shading;
         for (Stencil& stencil : command.stencils)
             stencil.placement = placement * stencil.placement;
     }

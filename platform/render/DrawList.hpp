@@ -57,6 +57,8 @@ struct Kernel {
     std::string name;
     std::string source;
     bool readsTime = false;
+    /// It mixes the channels of each pixel by itself, so that shading the parts of a picture shades the whole.
+    bool isColourFilter = false;
 };
 
 struct Shading {

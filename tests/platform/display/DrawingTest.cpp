@@ -119,6 +119,17 @@ TEST_F(Drawing, BuiltInEffects) {
     EXPECT_NEAR(host.pixel({100, 100}).b, 0.5, 0.06);
 }
 
+TEST_F(Drawing, TheFilterOfASnapshotComesAfterThoseInsideIt) {
+    Snapshot& snapshot = placed(root.add<Snapshot>(Size{100, 100}), {100, 100});
+    Rect& box = addBox(snapshot.group(), {}, {50, 50}, red);
+    snapshot.effect = Effect{"filter.grayscale"};
+    EXPECT_THAT(host.pixel({100, 100}), Looks(Colour::grey(0.3f)));
+
+    box.effect = Effect{"filter.sepia"};
+    snapshot.invalidate();
+    EXPECT_THAT(host.pixel({100, 100}), Looks(Colour::grey(0.354f)));
+}
+
 TEST_F(Drawing, CustomEffectsGetTheirParametersAndTheTime) {
     display.defineEffect(
         {"probe", true, {{"red", 1}, {"green", 1}}, "vec4 kernel(vec2 uv) { return vec4(parameters.xy, time, 1.0); }"});
