@@ -22,12 +22,22 @@ using platform::Subscription;
 using platform::Value;
 
 /// Things by name, in the order of their names, and found without copying the name.
-template <class T> using Named = std::map<std::string, T, std::less<>>;
+template <class T>
+using Named = std::map<std::string, T, std::less<>>;
 
 /// What a map holds under a key, or null.
-template <class Map, class Key> auto* lookUp(Map& map, const Key& key) {
+template <class Map, class Key>
+auto* lookUp(Map& map, const Key& key) {
     const auto found = map.find(key);
     return found == map.end() ? nullptr : &found->second;
+}
+
+template <class T>
+std::vector<std::string> namesOf(const Named<T>& things) {
+    std::vector<std::string> names;
+    for (const auto& entry : things)
+        names.push_back(entry.first);
+    return names;
 }
 
 /// Gives a part of the library its two roots. Constructors must not use `Brondel`, which is still being made.

@@ -116,7 +116,8 @@ bool Input::deliver(const Typing& typing) {
 
 bool Input::deliver(const KeyEvent& key) {
     const bool isDown = key.phase == KeyPhase::Down;
-    if (TextInput* field = keyboardFocus(); field && isDown && !key.device) {
+    TextInput* field = keyboardFocus();
+    if (field && isDown && !key.device && std::ranges::count(field->passedKeys, key.keyName) == 0) {
         _events.guard([&] { typeKey(*field, key.keyName); });
         return true;
     }

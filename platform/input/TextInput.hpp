@@ -15,6 +15,8 @@ public:
 
     /// The owner may change it at any time; that sends no event.
     std::string text;
+    /// Keys that the game still hears while this field has the focus.
+    std::vector<std::string> passedKeys;
     /// Enter submits and keeps the focus; Escape gives the focus up.
     Signal<Phase> userInput;
 

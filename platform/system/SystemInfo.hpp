@@ -26,6 +26,8 @@ struct SystemInfo {
     std::string build = "1";
     Insets safeAreaInsets = {};
     float statusBarHeight = 0;
+    std::string manufacturer = "unknown";
+    std::string platformVersion = "unknown";
 
     /// This computer.
     static SystemInfo detect();

@@ -60,7 +60,6 @@ public:
     using SoundHandle = platform::SoundHandle;
 
     Audio(Foundation& foundation, platform::Engine& engine);
-    ~Audio();
 
     void init(ChannelCounts channelCounts = {});
 
@@ -150,6 +149,7 @@ private:
     static bool isChannel(int number) { return number >= 1 && number <= channelCount; }
     Channel& channelAt(int number) { return _channels[static_cast<std::size_t>(number - 1)]; }
     const Channel& channelAt(int number) const { return _channels[static_cast<std::size_t>(number - 1)]; }
+    void dealChannels(ChannelCounts counts);
     SoundHandle open(const SoundDefinition& definition) const;
     float startingVolume(const SoundDefinition& definition, std::optional<float> requested) const;
     void fadeOut(int channel, double time);
@@ -158,7 +158,7 @@ private:
     Named<Sound> _sounds;
     Named<float> _factors;
     Named<SoundGroup> _groups;
-    Named<std::unique_ptr<Playlist>> _playlists;
+    Named<Owned<Playlist>> _playlists;
     std::vector<std::string> _playlistsToResume;
     std::array<Channel, channelCount> _channels;
     std::map<Type, float> _typeVolumes;

@@ -11,11 +11,9 @@ struct PlaylistOptions {
 };
 
 /// Sounds that play as one: in order, at random, or all together and looping. Tracks count from 1.
-class Playlist : Member {
+class Playlist final : public platform::Object, Member {
 public:
     Playlist(Foundation& foundation, platform::Engine& engine, std::vector<std::string> sounds);
-
-    void destroy() { cancelVolumeChange(); }
 
     void play(PlaylistOptions options = {});
     void pause();
@@ -57,19 +55,24 @@ private:
     struct Fade {
         float from = 0;
         float to = 0;
+        float typeVolume = 1;
         double start = 0;
         double time = 0;
         std::function<void()> onDone;
         Subscription frames;
     };
 
+    void onDestroy() override { cancelVolumeChange(); }
     int trackCount() const { return static_cast<int>(_sounds.size()); }
     /// The current track, or all of them in simultaneous mode.
     std::vector<std::string> activeTracks() const;
     void skip(int step);
-    void start(const std::string& track, bool force = false);
-    void applyVolume();
+    void start(const std::string& track, float volume, bool force = false);
+    void onTrackCompleted(const std::string& track);
+    /// Takes the volume, and gives it times the factor to the channels on which the tracks are playing.
+    void applyVolume(float volume, float factor);
     std::optional<float> typeVolumeOf(std::string_view track) const;
+    float trackVolume(std::string_view track) const { return _volume * typeVolumeOf(track).value_or(1); }
     void enterFrame(const platform::FrameEvent& event);
 
     std::vector<std::string> _sounds;

@@ -55,7 +55,6 @@ public:
     static constexpr std::string_view defaultBox = "default";
 
     Container(Foundation& foundation, platform::Engine& engine, std::string name);
-    ~Container();
 
     /// Takes the options, loads the file and makes the default box.
     void init(ContainerOptions options = {});

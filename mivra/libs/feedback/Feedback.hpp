@@ -46,7 +46,6 @@ public:
 
 private:
     void key(const platform::KeyEvent& event);
-    void userInput();
 
     Outbox _outbox;
     Callback _callback;

@@ -7,6 +7,9 @@ namespace brondel {
 /// Font files by the roles that they play.
 class Fonts : Member {
 public:
+    static constexpr const char* regularFile = "game/fonts/Lato-Regular.ttf";
+    static constexpr const char* boldFile = "game/fonts/Lato-Bold.ttf";
+
     using Member::Member;
 
     void init() {}

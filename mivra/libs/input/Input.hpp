@@ -137,6 +137,8 @@ private:
     /// Outside that range, a player who has never touched anything.
     const Player& playerAt(int number) const;
     void mouse(const platform::MouseEvent& event);
+    void turnWheel(std::string_view button);
+    void startWheelStep();
     void key(const platform::KeyEvent& event);
     void axis(const platform::AxisEvent& event);
 
@@ -144,6 +146,7 @@ private:
     Player _nobody;
     std::optional<Point> _mousePosition;
     Point _mouseScroll;
+    std::vector<std::string_view> _wheelSteps;
     bool _catchesBackButton = false;
     std::vector<Subscription> _subscriptions;
 };

@@ -40,7 +40,8 @@ public:
 
     /// Fills a printf-style pattern and removes the bars. Safe for any pattern: a conversion that is unknown, or
     /// has no argument left, stays as it is written.
-    template <class... Args> static std::string format(std::string_view pattern, const Args&... args) {
+    template <class... Args>
+    static std::string format(std::string_view pattern, const Args&... args) {
         return formatAll(pattern, {Value(args)...});
     }
 

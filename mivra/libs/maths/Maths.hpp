@@ -80,7 +80,8 @@ public:
     static Point vectorNormalise(Point vector);
 
     /// Where the limits cross, `min` wins.
-    template <class T> static constexpr T clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
+    template <class T>
+    static constexpr T clamp(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
         const T capped = max < value ? max : value;
         return capped < min ? min : capped;
     }

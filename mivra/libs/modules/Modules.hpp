@@ -25,14 +25,16 @@ private:
 ///     using StageScripts = ModuleRegistry<StageScript, const Context&>;
 ///     Brondel.Modules.of<StageScripts>().define<Vice>("game.stages.stage1.castle.vice.stage");
 ///     const auto script = Brondel.Modules.of<StageScripts>().require(path, *this);
-template <class Module, class... Args> class ModuleRegistry : public AnyModuleRegistry {
+template <class Module, class... Args>
+class ModuleRegistry : public AnyModuleRegistry {
 public:
     using Factory = std::function<std::shared_ptr<Module>(Args...)>;
 
     using AnyModuleRegistry::AnyModuleRegistry;
 
     void define(std::string path, Factory factory) { _entries[std::move(path)] = {std::move(factory), nullptr}; }
-    template <class Concrete> void define(std::string path) {
+    template <class Concrete>
+    void define(std::string path) {
         define(std::move(path),
                [](Args... args) { return std::shared_ptr<Module>(new Concrete(std::forward<Args>(args)...)); });
     }
@@ -78,7 +80,8 @@ class Modules : Member {
 public:
     using Member::Member;
 
-    template <class Registry> Registry& of() {
+    template <class Registry>
+    Registry& of() {
         std::unique_ptr<AnyModuleRegistry>& registry = _registries[typeid(Registry)];
         if (!registry)
             registry = std::make_unique<Registry>(engine.log);

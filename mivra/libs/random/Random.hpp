@@ -33,7 +33,8 @@ public:
     int inRange(int min, int max);
     int inRange(int max) { return inRange(0, max); }
     /// An element of a list or an entry of a map; null when there is none.
-    template <class Range> auto* fromList(const Range& range) {
+    template <class Range>
+    auto* fromList(const Range& range) {
         const int count = static_cast<int>(std::size(range));
         return count == 0 ? nullptr : &*std::next(std::begin(range), inRange(1, count) - 1);
     }

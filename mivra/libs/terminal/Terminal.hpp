@@ -11,6 +11,8 @@ struct KeyEvent;
 
 namespace brondel {
 
+class TerminalPanel;
+
 struct TerminalOptions {
     std::size_t historySize = 5;
     std::string toggleKey = "tab";
@@ -30,8 +32,7 @@ public:
         std::string description;
     };
 
-    Terminal(Foundation& foundation, platform::Engine& engine);
-    ~Terminal();
+    using Member::Member;
 
     void init(TerminalOptions options = {});
     void destroy();
@@ -54,25 +55,25 @@ public:
     bool isDisabled() const { return _isDisabled; }
 
     /// Adds one line made of anything that a `Value` can hold.
-    template <class... Parts> void print(const Parts&... parts) { printAll({Value(parts)...}); }
+    template <class... Parts>
+    void print(const Parts&... parts) {
+        printAll({Value(parts)...});
+    }
     void clear();
     /// Oldest first.
     const std::deque<std::string>& history() const { return _history; }
 
 private:
-    class Panel;
-
     void registerBuiltInCommands();
     void help(const Value& command);
     void printAll(const Value::List& parts);
     void addToHistory(std::string line);
     void key(const platform::KeyEvent& event);
-    void slideTo(float y, bool immediately, std::function<void()> onArrival);
 
     TerminalOptions _options;
     Named<Command> _commands;
     std::deque<std::string> _history;
-    Owned<Panel> _panel;
+    Owned<TerminalPanel> _panel;
     Owned<platform::Task> _slide;
     Subscription _keys;
     bool _isVisible = false;

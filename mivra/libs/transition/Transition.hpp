@@ -25,6 +25,9 @@ public:
     /// These forget a name, or all of them, and let the tweens run on.
     void remove(std::string_view id);
     void remove();
+
+private:
+    void forEachTagged(std::string_view tag, void (platform::Task::*operation)());
 };
 
 } // namespace brondel

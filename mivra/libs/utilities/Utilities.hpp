@@ -85,11 +85,13 @@ public:
     /// The first part between dots.
     static std::string getFileFromFilename(std::string_view name);
 
-    template <class Range, class T> static bool tableContains(const Range& range, const T& value) {
+    template <class Range, class T>
+    static bool tableContains(const Range& range, const T& value) {
         return std::find(std::begin(range), std::end(range), value) != std::end(range);
     }
     /// Searches the elements of a list, or the members of a map.
-    template <class T> static bool tableContains(const Value& table, const T& value) {
+    template <class T>
+    static bool tableContains(const Value& table, const T& value) {
         const Value wanted(value);
         return tableContains(table.list(), wanted) ||
                std::ranges::any_of(table.map(), [&](const auto& member) { return member.second == wanted; });
@@ -97,11 +99,13 @@ public:
     /// The position, counted from 1, of the first number that is nearest to the value.
     static std::optional<int> findNearestValue(std::span<const float> numbers, float value);
     static int countTable(const Value& table) { return static_cast<int>(table.size()); }
-    template <class Range> static Range& reverseTable(Range& list) {
+    template <class Range>
+    static Range& reverseTable(Range& list) {
         std::ranges::reverse(list);
         return list;
     }
-    template <class Range> Range& shuffleTable(Range& list) {
+    template <class Range>
+    Range& shuffleTable(Range& list) {
         for (std::size_t count = std::size(list); count > 1; --count)
             std::swap(list[count - 1], list[drawPosition(count)]);
         return list;
