@@ -26,8 +26,8 @@ public:
     bool pickedUp();
     bool isCameraItem(std::string_view itemID) const;
 
-    /// Nothing in the menu, on a title card, without a stage, while disabled, at the album's limit, or if the file
-    /// cannot be written.
+    /// Nothing in the menu, on a title card or a canvas, without a stage, while disabled, at the album's limit, or if
+    /// the file cannot be written.
     std::optional<PhotoID> takePhoto(PhotoOptions options = {});
 
     void disable() { _isDisabled = true; }
@@ -37,8 +37,12 @@ public:
 private:
     bool isAlbumFull() const;
     Bounds captureBounds() const;
+    /// Clears the overlays away for as long as it takes to write the scene to a file.
+    bool expose(const platform::Path& path);
     bool saveScene(const platform::Path& path);
-    platform::Image* captureScene();
+    platform::Image& captureScreen();
+    /// For graphics chips that cannot capture.
+    platform::Image* captureByWayOf(const platform::Path& file);
     void showEffects(PhotoID photoID, PhotoOptions options);
     void announce(PhotoID photoID);
 

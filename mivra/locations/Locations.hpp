@@ -68,6 +68,7 @@ private:
     void onEvent(const Event& event);
     void registerCommands();
     void enterArea(const std::string& areaID, bool skipUnlocks);
+    void unlockOnArrival();
     const Location* findRegistered(std::string_view id) const;
     bool isUnlockRuleMet(const Location& location) const;
     void announce(const Location& location);
