@@ -163,7 +163,8 @@ bool Camera::saveScene(const Path& path) {
 
 platform::Image& Camera::captureScreen() {
     platform::Group& scene = mivra.theatre->getCurrentStage()->getVisual();
-    const float x = std::exchange(scene.x, scene.x - engine.display.safeBounds().xMin * engine.display.screenBounds().xMin);
+    const float x =
+        std::exchange(scene.x, scene.x - engine.display.safeBounds().xMin * engine.display.screenBounds().xMin);
     platform::Image& capture = engine.display.captureBounds(captureBounds());
     scene.x = x;
     return capture;

@@ -86,7 +86,6 @@ private:
     FlyerDefinition _definition;
     bool _isResizable;
     bool _isFreeRoaming;
-    std::string _section;
     Owned<platform::Group> _visual;
     Handle<platform::DisplayObject> _content;
     std::unique_ptr<Outline> _outline;

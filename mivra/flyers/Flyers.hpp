@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mivra/core/Manager.hpp"
 #include "mivra/flyers/FlyerParams.hpp"
+#include "mivra/flyers/SnapGroups.hpp"
 
 namespace platform {
 class Group;
@@ -12,17 +12,8 @@ namespace mivra {
 class ExaminePanel;
 class Flyer;
 
-/// Two pieces of a document, which join when the secondary's centre lies at `offset` from the primary's.
-struct Connection {
-    std::string primary;
-    std::string secondary;
-    Point offset;
-};
-
-using SnapGroup = std::vector<Connection>;
-
-/// Keeps the documents that float above the scene, and joins the pieces of snap groups.
-class Flyers final : public Manager {
+/// Keeps the documents that float above the scene: the pictures of examined items, and popped-out photos and hints.
+class Flyers final : public SnapGroups {
 public:
     explicit Flyers(const Context& context);
     ~Flyers() override;
@@ -48,6 +39,7 @@ public:
     /// The flyer under the current touch.
     Flyer* getPrimaryFlyer() const { return _primary.get(); }
     Flyer* getLastTouchedFlyer() const { return _lastTouched.get(); }
+    void setLastTouchedFlyer(Flyer& flyer);
     void releaseCurrentFlyer();
 
     /// Tries a few places for one that no other flyer covers.
@@ -61,47 +53,23 @@ public:
     void hide();
     void show();
 
-    const SnapGroup* getGroup(std::string_view group) const;
-    std::vector<std::string> getFlyersInGroup(std::string_view group) const;
-    /// Whether the primary flyer of each connection is shown.
-    bool isGroupVisible(std::string_view group) const;
-    const Connection* connectionExists(std::string_view group, std::string_view primary,
-                                       std::string_view secondary) const;
-    /// Joins the pieces that are shown, wherever they lie, and announces the lock if it is new.
-    void lockGroup(const std::string& group);
-    void unlockGroup(const std::string& group);
-    bool isGroupLocked(std::string_view group, bool ignoreVisibility = false) const;
-    /// Centres the group's first pair on a point.
-    void positionGroup(std::string_view group, Point centre);
-
 private:
     void onEvent(const Event& event);
     void rememberPositions();
+    std::optional<Point> savedPosition(std::string_view name) const;
     Flyer* offerToTopmost(const std::function<bool(Flyer&)>& offer) const;
     bool offerToPrimary(const PointerEvent& event);
     bool offerToAll(const PointerEvent& event);
     void setPrimary(Flyer* flyer);
-    void closeExamination();
-
-    bool isMade(const Connection& connection) const;
-    void join(const Connection& connection, Flyer& primary, Flyer& secondary);
-    void snap(const SnapGroup& group);
-    void updateGroups();
-    void restoreLockedGroups();
+    void release(Point position);
 
     std::map<std::string, FlyerDefinition, std::less<>> _definitions;
-    std::map<std::string, SnapGroup, std::less<>> _groups;
-    float _marginOfError = 0;
-
     Owned<platform::Group> _visual;
     std::unique_ptr<ExaminePanel> _panel;
     std::vector<Owned<Flyer>> _flyers;
     std::vector<Owned<Flyer>> _fading;
     Handle<Flyer> _primary;
     Handle<Flyer> _lastTouched;
-    /// They point into `_groups`.
-    std::vector<const Connection*> _connections;
-    Value _locks;
     Value _positions;
     Subscription _events;
 };

@@ -42,7 +42,9 @@ bool mentions(std::string_view action, std::string_view word) {
 } // namespace
 
 MapScreen::MapScreen(const Context& context, const Value& config)
-    : Context(context), _draggingMargin(config["draggingMargin"].real(0)), _visual(engine.display.add<platform::Group>()) {
+    : Context(context),
+      _draggingMargin(config["draggingMargin"].real(0)),
+      _visual(engine.display.add<platform::Group>()) {
     const Value& thumbnails = config["thumbnails"];
     _style = {.frame = {thumbnails["width"].real(360), thumbnails["height"].real(120)},
               .badge = {thumbnails["iconWidth"].real(24), thumbnails["iconHeight"].real(24)},
@@ -97,7 +99,8 @@ void MapScreen::layOut() {
     _worldBar->setPosition({centre.x, height / 10});
     _title->setPosition(_worldBar->position());
     _title->setFont(mivra.fonts->get(_style.font));
-    _title->setScale(Brondel.Settings.get("accessibilityOpenDyslexicFontEnabled") ? LocationTile::dyslexicTextScale : 1);
+    _title->setScale(Brondel.Settings.get("accessibilityOpenDyslexicFontEnabled") ? LocationTile::dyslexicTextScale
+                                                                                  : 1);
 }
 
 void MapScreen::refresh() {

@@ -6,7 +6,7 @@
 namespace platform {
 class Rect;
 class Text;
-}
+} // namespace platform
 
 namespace mivra {
 

@@ -15,6 +15,10 @@ namespace mivra {
 class PhotoCanvas;
 class PhotoGrid;
 
+namespace ui {
+class ScrollBar;
+}
+
 /// The overlay that lists the slot's photos, newest first, and hosts the canvas on which notes are drawn.
 class PhotoAlbum final : public Manager {
 public:
@@ -63,13 +67,13 @@ private:
     int countColumns();
     Size thumbnailSize() const;
     void openOnWheel();
-    void putCanvasAway();
 
     AlbumConfig _config;
     Owned<platform::Group> _visual;
     Handle<platform::Rect> _backPanel;
     Handle<platform::Group> _gridParent;
     Owned<PhotoGrid> _grid;
+    Owned<ui::ScrollBar> _scrollBar;
     Owned<PhotoCanvas> _canvas;
     Bounds _scrollArea;
     float _photoShrink = 1;

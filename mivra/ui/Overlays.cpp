@@ -44,7 +44,8 @@ float wheelScroll(const Context& context) {
     const brondel::Foundation& Brondel = context.Brondel;
     if (!Brondel.Device.isDesktop() && !Brondel.Device.isWeb())
         return 0;
-    const int notches = Brondel.Input.wasButtonJustPressed("scrollUp") - Brondel.Input.wasButtonJustPressed("scrollDown");
+    const int notches =
+        Brondel.Input.wasButtonJustPressed("scrollUp") - Brondel.Input.wasButtonJustPressed("scrollDown");
     const float speed = Brondel.Settings.get("mouseScrollSpeed").real();
     return float(notches) * (Brondel.Settings.get("mouseInvertY") ? -speed : speed);
 }
