@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Renders the interface theme into mivra/assets/images. README.md describes the theme."""
 
 import io

@@ -41,11 +41,12 @@ FlyerHandles::FlyerHandles(const Context& context, Flyer& flyer, std::string_vie
       _contentSize(flyer.getContent()->contentBounds().size()) {
     const float side = buttonShare * flyer.getVisual().width();
     for (const Corner& corner : corners) {
-        ui::Button& button = ui::newButton(context, {.id = std::string(corner.name),
-                                                     .parent = &flyer.getVisual(),
-                                                     .width = side,
-                                                     .height = side,
-                                                     .icon = fmt::format("images/photoAlbum/button-{}-default.png", corner.name)});
+        ui::Button& button =
+            ui::newButton(context, {.id = std::string(corner.name),
+                                    .parent = &flyer.getVisual(),
+                                    .width = side,
+                                    .height = side,
+                                    .icon = fmt::format("images/photoAlbum/button-{}-default.png", corner.name)});
         _buttons[std::size_t(corner.button)] = button;
         mivra.input->registerPointOfInterest(section, button, fmt::format("flyer-{}-{}", corner.name, flyer.getName()));
     }

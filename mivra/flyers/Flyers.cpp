@@ -103,7 +103,8 @@ Flyer* Flyers::createFlyer(const FlyerContent& content, FlyerParams params) {
     if (!params.freeRoaming)
         _panel = std::make_unique<ExaminePanel>(static_cast<const Context&>(*this), *_visual);
     const bool relocks = !params.skipRelock;
-    Flyer& flyer = engine.lifetimes.make<Flyer>(static_cast<const Context&>(*this), content, std::move(params), *_visual);
+    Flyer& flyer =
+        engine.lifetimes.make<Flyer>(static_cast<const Context&>(*this), content, std::move(params), *_visual);
     _flyers.emplace_back(flyer);
     _lastTouched = flyer;
 
@@ -148,7 +149,8 @@ void Flyers::removeFlyer(std::string_view name, std::optional<double> fade) {
     disconnect(flyer->getName());
 
     if (fade) {
-        engine.scheduler.to(flyer->getVisual(), {.time = *fade, .alpha = 0, .onComplete = [flyer] { flyer->destroy(); }});
+        engine.scheduler.to(flyer->getVisual(),
+                            {.time = *fade, .alpha = 0, .onComplete = [flyer] { flyer->destroy(); }});
         _fading.push_back(std::move(removed));
     }
 }
@@ -233,7 +235,9 @@ void Flyers::setPrimary(Flyer* flyer) {
 }
 
 Flyer* Flyers::offerToTopmost(const std::function<bool(Flyer&)>& offer) const {
-    const auto visualOf = [](const Owned<Flyer>& flyer) -> const platform::DisplayObject* { return &flyer->getVisual(); };
+    const auto visualOf = [](const Owned<Flyer>& flyer) -> const platform::DisplayObject* {
+        return &flyer->getVisual();
+    };
     const std::vector<platform::DisplayObject*> stack = _visual->children();
     for (auto visual = stack.rbegin(); visual != stack.rend(); ++visual) {
         const auto found = std::ranges::find(_flyers, *visual, visualOf);

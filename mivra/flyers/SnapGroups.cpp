@@ -120,7 +120,9 @@ void SnapGroups::updateGroups() {
     for (const Connection* connection : _connections) {
         const Flyer& primary = *mivra.flyers->getFlyer(connection->primary);
         if (primary.isLeading())
-            mivra.flyers->getFlyer(connection->secondary)->getVisual().setPosition(primary.getCentre() + connection->offset);
+            mivra.flyers->getFlyer(connection->secondary)
+                ->getVisual()
+                .setPosition(primary.getCentre() + connection->offset);
     }
 }
 
@@ -158,7 +160,8 @@ void SnapGroups::join(const Connection& connection) {
 }
 
 void SnapGroups::disconnect(std::string_view name) {
-    std::erase_if(_connections, [&](const Connection* made) { return made->primary == name || made->secondary == name; });
+    std::erase_if(_connections,
+                  [&](const Connection* made) { return made->primary == name || made->secondary == name; });
 }
 
 void SnapGroups::restoreLockedGroups() {

@@ -116,7 +116,7 @@ void MapScreen::refresh() {
     _list = _visual->add<platform::Group>();
     _tiles.clear();
     for (const Location* location : order) {
-        auto& tile = _list->add<LocationTile>(*this, *location, _style);
+        auto& tile = _list->add<LocationTile>(static_cast<const Context&>(*this), *location, _style);
         tile.setPosition({_worldBar->x, (firstTileDrop + float(_tiles.size())) * _style.frame.height});
         _tiles.emplace_back(tile);
         mivra.input->registerPointOfInterest(section, tile.getFrame(), "location" + std::to_string(_tiles.size()));

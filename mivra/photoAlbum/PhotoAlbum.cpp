@@ -165,7 +165,8 @@ void PhotoAlbum::refresh() {
     layOutPanel();
 
     const int columns = countColumns();
-    const PhotoGrid::Layout layout{thumbnailSize(), columns, Bounds::around(_backPanel->position(), _backPanel->size())};
+    const PhotoGrid::Layout layout{thumbnailSize(), columns,
+                                   Bounds::around(_backPanel->position(), _backPanel->size())};
     const float position = _grid ? _grid->y : PhotoGrid::topOffset;
     _grid = _gridParent->add<PhotoGrid>(static_cast<const Context&>(*this), layout);
     _grid->scrollTo(position);
@@ -194,7 +195,8 @@ void PhotoAlbum::layOutPanel() {
 
     _gridParent->mask.reset();
     if (const auto picture = engine.display.imageSize(maskPath); picture && _backPanel->isVisible) {
-        const float share = std::floor(100 * (1 - (PhotoGrid::topOffset + _config.photoBuffer / 2) / screen.height)) / 100;
+        const float share =
+            std::floor(100 * (1 - (PhotoGrid::topOffset + _config.photoBuffer / 2) / screen.height)) / 100;
         const Point scale{share * screen.width / picture->width, share * screen.height / picture->height};
         _gridParent->mask = platform::Mask{maskPath, engine.display.contentCentre(), scale};
     }
@@ -281,7 +283,8 @@ void PhotoAlbum::openCanvas(PhotoID photoID) {
     // A canvas unblurs the stage as it goes, so the old one must go before the new one blurs it.
     if (_canvas)
         _canvas->dismiss();
-    setCanvas(engine.display.add<PhotoCanvas>(static_cast<const Context&>(*this), photoID, engine.display.contentCentre()));
+    setCanvas(
+        engine.display.add<PhotoCanvas>(static_cast<const Context&>(*this), photoID, engine.display.contentCentre()));
 }
 
 void PhotoAlbum::setCanvas(PhotoCanvas& canvas) {

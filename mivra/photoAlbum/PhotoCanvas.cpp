@@ -102,18 +102,19 @@ void PhotoCanvas::addButtons() {
     const AlbumConfig& config = mivra.photoAlbum->getConfig();
     const float inset = config.photoButtonSize;
     const auto addButton = [&](const std::string& id, float x, const std::string& text, void (PhotoCanvas::*action)()) {
-        ui::Button& button = ui::newButton(*this, {.id = id,
-                                                   .parent = this,
-                                                   .width = buttonScale * inset,
-                                                   .height = buttonScale * inset,
-                                                   .text = text,
-                                                   .font = config.font,
-                                                   .fontSize = 36,
-                                                   .icon = text.empty() ? "images/photoAlbum/button-" + id + "-default.png" : "",
-                                                   .x = x,
-                                                   .y = inset - _size.height / 2,
-                                                   .isVisible = text.empty(),
-                                                   .onRelease = [this, action](const std::string&) { (this->*action)(); }});
+        ui::Button& button =
+            ui::newButton(*this, {.id = id,
+                                  .parent = this,
+                                  .width = buttonScale * inset,
+                                  .height = buttonScale * inset,
+                                  .text = text,
+                                  .font = config.font,
+                                  .fontSize = 36,
+                                  .icon = text.empty() ? "images/photoAlbum/button-" + id + "-default.png" : "",
+                                  .x = x,
+                                  .y = inset - _size.height / 2,
+                                  .isVisible = text.empty(),
+                                  .onRelease = [this, action](const std::string&) { (this->*action)(); }});
         _buttons.emplace_back(button);
         mivra.input->registerPointOfInterest(section, button, id + "Button");
     };
@@ -249,7 +250,8 @@ bool PhotoCanvas::saveNotes() {
 
 bool PhotoCanvas::writeNotes(const platform::Path& path) {
     // Always with the photo's own pixels, whatever the window's size, so that saving again blurs nothing.
-    const Size pixels = engine.display.imageSize(mivra.camera->getPhotoPath(_photoID)).value_or(_size * fallbackPixelsPerUnit);
+    const Size pixels =
+        engine.display.imageSize(mivra.camera->getPhotoPath(_photoID)).value_or(_size * fallbackPixelsPerUnit);
     const Size units = pixels * engine.display.contentScale();
     const Owned<platform::Group> easel = engine.display.add<platform::Group>();
     easel->xScale = units.width / _size.width;
@@ -267,21 +269,27 @@ bool PhotoCanvas::writeNotes(const platform::Path& path) {
     return isSaved;
 }
 
-void PhotoCanvas::close() {
+bool PhotoCanvas::stopEditing() {
     if (std::exchange(_state, State::Closing) == State::Closing)
-        return;
+        return false;
     engine.scheduler.cancelTweensOf(*this);
     saveNotes();
     announce(*this, Event::Phase::PhotoStopEditing);
-    mivra.photoAlbum->open();
     mivra.hud->show();
+    return true;
+}
+
+void PhotoCanvas::close() {
+    if (!stopEditing())
+        return;
+    mivra.photoAlbum->open();
     announce(*this, Event::Phase::PhotoEdited);
     engine.scheduler.to(
         *this, {.time = zoomTime, .xScale = foldedScale, .yScale = foldedScale, .onComplete = [this] { destroy(); }});
 }
 
 void PhotoCanvas::dismiss() {
-    close();
+    stopEditing();
     mivra.photoAlbum->close();
     destroy();
 }

@@ -60,6 +60,8 @@ private:
     bool offerToButtons(const PointerEvent& event);
     void drawAt(Point screenPoint);
     void continueStroke(const PointerEvent& event);
+    /// False if that has been done already.
+    bool stopEditing();
     bool writeNotes(const platform::Path& path);
     std::string editIndexFlag() const;
 

@@ -78,7 +78,8 @@ float PhotoGrid::stickScroll(float dt) {
         return 0;
 
     Brondel.Cursor.hide();
-    return (settings.get("inputInvertY") ? tilt : -tilt) * settings.get("inputSecondaryJoystickSensitivity").real(1) * dt;
+    return (settings.get("inputInvertY") ? tilt : -tilt) * settings.get("inputSecondaryJoystickSensitivity").real(1) *
+           dt;
 }
 
 void PhotoGrid::scrollTo(float position) {

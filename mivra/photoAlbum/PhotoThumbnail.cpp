@@ -50,15 +50,16 @@ PhotoThumbnail::PhotoThumbnail(platform::Display& display, const Context& contex
 void PhotoThumbnail::addButton(std::string id, std::string_view picture, float side, std::function<void()> action) {
     const float scale = std::min(Brondel.Settings.get("photoAlbumScale").real(1), 1.0f);
     const float size = mivra.photoAlbum->getConfig().photoButtonSize * scale;
-    ui::Button& button = ui::newButton(*this, {.id = std::move(id),
-                                               .parent = this,
-                                               .width = size,
-                                               .height = size,
-                                               .icon = fmt::format("images/photoAlbum/button-{}-default.png", picture),
-                                               .x = side * (_size.width / 2 - buttonInset * size),
-                                               .y = _size.height / 2 - buttonInset * size,
-                                               .alpha = buttonAlpha,
-                                               .onRelease = [action = std::move(action)](const std::string&) { action(); }});
+    ui::Button& button =
+        ui::newButton(*this, {.id = std::move(id),
+                              .parent = this,
+                              .width = size,
+                              .height = size,
+                              .icon = fmt::format("images/photoAlbum/button-{}-default.png", picture),
+                              .x = side * (_size.width / 2 - buttonInset * size),
+                              .y = _size.height / 2 - buttonInset * size,
+                              .alpha = buttonAlpha,
+                              .onRelease = [action = std::move(action)](const std::string&) { action(); }});
     _buttons.emplace_back(button);
     mivra.input->registerPointOfInterest("photoAlbum", button, fmt::format("{}Button-{}", picture, photoID));
 }

@@ -87,8 +87,9 @@ void addImprint(const Context& context, platform::Group& parent, std::string tex
         .text = std::move(text), .font = context.Brondel.Fonts.get("photoTime"), .fontSize = fontSize});
     imprint.x = corner.x * ((picture.width - imprint.width()) / 2 - imprintInset.x);
     imprint.y = corner.y * ((picture.height - imprint.height()) / 2 - imprintInset.y);
-    imprint.fillColour = context.Brondel.Settings.get("graphicsUseSnapshots") ? Colour{1, 0, 0}
-                                                                              : ui::inColourMode(context, Colour::grey(1));
+    imprint.fillColour = context.Brondel.Settings.get("graphicsUseSnapshots")
+                             ? Colour{1, 0, 0}
+                             : ui::inColourMode(context, Colour::grey(1));
     context.mivra.applyModeFilter(imprint);
 
     // White would be lost on a bright photo.
@@ -114,11 +115,12 @@ void popOut(const Context& context, PhotoID photoID) {
         if (button == FlyerButton::Delete)
             discard(context, photoID);
     };
-    Flyer* flyer = mivra.flyers->createFlyer(content.get(), {.name = fmt::format("{}-{}", photoID, engine.clock.epochSeconds()),
-                                                             .skipRelock = true,
-                                                             .resizable = true,
-                                                             .freeRoaming = true,
-                                                             .onButton = onButton});
+    Flyer* flyer =
+        mivra.flyers->createFlyer(content.get(), {.name = fmt::format("{}-{}", photoID, engine.clock.epochSeconds()),
+                                                  .skipRelock = true,
+                                                  .resizable = true,
+                                                  .freeRoaming = true,
+                                                  .onButton = onButton});
     mivra.photoAlbum->close();
     if (!flyer)
         return;

@@ -53,4 +53,11 @@ private:
 
 Button& newButton(const Context& context, ButtonParams params);
 
+inline Button* findButton(const std::vector<Handle<Button>>& buttons, std::string_view id) {
+    for (const auto& button : buttons)
+        if (button->getID() == id)
+            return button.get();
+    return nullptr;
+}
+
 } // namespace mivra::ui
