@@ -60,6 +60,7 @@ private:
     bool _isInitiated = false;
     bool _wasVisibleBeforePhoto = false;
     Subscription _events;
+    Subscription _resizes;
 };
 
 } // namespace mivra

@@ -4,6 +4,10 @@
 #include "mivra/flags/Slot.hpp"
 #include "mivra/inventory/Items.hpp"
 
+namespace brondel {
+class Inventory;
+}
+
 namespace platform {
 class Group;
 class Rect;
@@ -139,14 +143,15 @@ private:
     void giveItemsOfGroup(const std::string& group);
     void pickupInitialItems();
     void reopenBar();
+    const brondel::Inventory* storeOf(const Slot& slot) const;
 
     Items _items;
     std::map<std::string, std::shared_ptr<const platform::ImageSheet>, std::less<>> _imageSheets;
     std::vector<ItemCombination> _combinations;
     ItemIDs _initialItems;
     std::string _defaultPrefix;
-    /// Empty until a slot is loaded.
-    std::string _slotName;
+    /// The current slot's; null until one is loaded.
+    brondel::Inventory* _store = nullptr;
     std::unique_ptr<InventoryBar> _bar;
     std::unique_ptr<ActionPhrase> _phrase;
     std::unique_ptr<PickupPopup> _popup;

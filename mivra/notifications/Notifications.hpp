@@ -45,6 +45,7 @@ public:
 
 private:
     void onEvent(const Event& event);
+    void redraw();
     /// Oldest first; a copy, since a banner may cause another to be added or removed.
     std::vector<Notification*> banners() const;
 

@@ -1,0 +1,201 @@
+#include "mivra/hints/HintPanel.hpp"
+
+#include "mivra/core/Core.hpp"
+#include "mivra/flags/Flags.hpp"
+#include "mivra/hud/Hud.hpp"
+#include "mivra/input/Input.hpp"
+#include "mivra/libs/Foundation.hpp"
+#include "mivra/libs/cursor/Cursor.hpp"
+#include "mivra/libs/device/Device.hpp"
+#include "mivra/libs/input/Input.hpp"
+#include "mivra/libs/settings/Settings.hpp"
+#include "mivra/managers/Fonts.hpp"
+#include "mivra/managers/Language.hpp"
+#include "mivra/ui/ColourMode.hpp"
+#include "platform/display/Display.hpp"
+#include "platform/display/Text.hpp"
+
+#include <algorithm>
+
+namespace mivra {
+
+namespace {
+
+constexpr Size solutionPicture{700, 360};
+constexpr float titleFontSize = 34;
+/// An open row pushes the later ones down by this share of its open height.
+constexpr float openRowShare = 0.85f;
+constexpr float stickDeadZone = 0.1f;
+constexpr float jumpMargin = 15;
+constexpr std::string_view scrollingFlag = "cursor-manuallyScrolling";
+
+} // namespace
+
+HintPanel::HintPanel(const Context& context, const Value& config)
+    : Context(context),
+      _fontName(config["font"].text()),
+      _draggingMargin(config["draggingMargin"].real()),
+      _group(engine.display.add<platform::Group>()),
+      _list(_group->add<platform::Group>()) {
+    _style.gap = config["stepGap"].real();
+    _style.solutionImage = solutionPicture * config["solutionImageScale"].real(0.4f);
+    _group->isVisible = false;
+}
+
+void HintPanel::setVisible(bool isVisible) {
+    if (_group->isVisible && !isVisible && mivra.flags->get(scrollingFlag))
+        mivra.flags->set(scrollingFlag, false);
+    _group->isVisible = isVisible;
+    _drag.reset();
+}
+
+void HintPanel::clear() {
+    _previousRowCount = _rows.size();
+    _rows.clear();
+    _list->destroyChildren();
+
+    const bool isImmersive = Brondel.Settings.get("hudImmersiveModeEnabled").boolean();
+    const float buttons = isImmersive ? 0 : 2 * Brondel.Settings.get("hudButtonSize").real();
+    _area = Bounds::around(engine.display.contentCentre(), {0.9f * engine.display.safeBounds().width() - buttons,
+                                                            0.9f * engine.display.contentHeight()});
+    _group->x = _area.centre().x;
+    _style.header = {0.8f * _area.width(), 0.1f * _area.height()};
+    _style.font = mivra.fonts->get(_fontName);
+    _style.black = inColourMode(*this, Colour::grey(0));
+    _style.white = inColourMode(*this, Colour::grey(1));
+    _style.highlight = inColourMode(*this, {1, 1, 0});
+    createTitle();
+}
+
+/// The title stands on the bare scene, so it has a shadow.
+void HintPanel::createTitle() {
+    _title = _group->add<platform::Group>();
+    const platform::TextOptions options{
+        .text = mivra.language->translate("|Hints|"), .font = _style.font, .fontSize = titleFontSize};
+    auto& shadow = _title->add<platform::Text>(options);
+    shadow.fillColour = _style.black.withAlpha(0.75f);
+    shadow.setPosition({1, 1});
+    _title->add<platform::Text>(options).fillColour = _style.white;
+    _topBound = _title->height() + _style.gap;
+}
+
+HintRow& HintPanel::addRow(const HintStep& step) {
+    return *_rows.emplace_back(_list->add<HintRow>(static_cast<const Context&>(*this), step, _style));
+}
+
+void HintPanel::finishList() {
+    placeRows();
+    scrollTo(_rows.size() == _previousRowCount ? _list->y : _topBound);
+}
+
+void HintPanel::placeRows() {
+    float y = _style.gap;
+    for (const Handle<HintRow>& row : _rows) {
+        row->y = y;
+        y += _style.header.height + _style.gap;
+        if (row->isOpen())
+            y += std::max(openRowShare * row->getHeight(true), row->height() - _style.header.height);
+    }
+}
+
+float HintPanel::getHeightOfHints() const {
+    float height = 0;
+    for (const Handle<HintRow>& row : _rows)
+        height += row->getHeight(row->isOpen());
+    return height;
+}
+
+void HintPanel::scrollTo(float y) {
+    const float height = _rows.empty() ? 0 : _rows.back()->y + _rows.back()->getContentBounds().height() + _style.gap;
+    _list->y = std::clamp(y, std::min(_topBound, engine.display.contentHeight() - height), _topBound);
+    _title->y = _list->y - _title->height() / 2 - _style.gap;
+}
+
+void HintPanel::update(float dt) {
+    if (!isVisible() || !_title)
+        return;
+    if (Brondel.Device.isNintendoSwitch())
+        scrollByStick(dt);
+    scrollToJump();
+    _group->toFront();
+}
+
+void HintPanel::scrollByStick(float dt) {
+    const brondel::Settings& settings = Brondel.Settings;
+    const auto stick = settings.get("accessibilityLeftHanded") ? brondel::ThumbStick::Left : brondel::ThumbStick::Right;
+    const float tilt = Brondel.Input.getStickValues(stick).y;
+    const bool isScrolling = std::abs(tilt) > stickDeadZone;
+    if (mivra.flags->get(scrollingFlag).boolean() != isScrolling)
+        mivra.flags->set(scrollingFlag, isScrolling);
+    if (!isScrolling)
+        return;
+    const float direction = settings.get("inputInvertY") ? 1 : -1;
+    scrollTo(_list->y + tilt * direction * settings.get("inputSecondaryJoystickSensitivity").real(1) * dt);
+    Brondel.Cursor.hide();
+}
+
+/// Brings a row into view when keys or a controller have jumped to it off the screen.
+void HintPanel::scrollToJump() {
+    const auto& jump = mivra.input->getCurrentPOIPosition();
+    if (!jump)
+        return;
+    const float y = jump->position.y;
+    const float bottom = engine.display.contentHeight();
+    if (y < 0) {
+        scrollTo(_list->y - y + _style.header.height);
+        if (!mivra.shouldCursorBeHidden())
+            Brondel.Cursor.setPosition(Brondel.Cursor.getPosition() + Point{0, _style.header.height});
+    } else if (y > bottom) {
+        float margin = jumpMargin;
+        for (const Handle<HintRow>& row : _rows)
+            if (row->isOpen() && row->isHighlighted())
+                margin = row->height() / 2;
+        scrollTo(_list->y - (y - bottom) - margin);
+    }
+}
+
+HintRow* HintPanel::rowAt(Point point) const {
+    for (const Handle<HintRow>& row : _rows)
+        if (row->getContentBounds().contains(point))
+            return row.get();
+    return nullptr;
+}
+
+bool HintPanel::input(const PointerEvent& event) {
+    if (!isVisible() || !_title)
+        return false;
+    const Point point = event.position;
+    if (!_drag && std::ranges::any_of(_rows, [&](const auto& row) { return row->offerToPopOutButton(event); }))
+        return true;
+
+    if (event.phase == ButtonState::JustPressed) {
+        _drag = {point.y, _list->y, rowAt(point)};
+    } else if (event.phase == ButtonState::JustReleased && _drag) {
+        release(point, *std::exchange(_drag, {}));
+    } else if (event.phase == ButtonState::Released || event.state == ButtonState::Released) {
+        // The release went to someone else, such as a button of the HUD.
+        _drag.reset();
+    } else if (_drag) {
+        scrollTo(_drag->listY + point.y - _drag->pointerY);
+    }
+
+    const HintRow* under = event.phase == ButtonState::JustReleased ? nullptr : rowAt(point);
+    for (const Handle<HintRow>& row : _rows)
+        row->hover(row.get() == under ? std::optional(point) : std::nullopt);
+    return true;
+}
+
+void HintPanel::release(Point point, const Drag& drag) {
+    if (std::abs(_list->y - drag.listY) > _draggingMargin)
+        return;
+    if (HintRow* row = drag.row.get()) {
+        if (row == rowAt(point))
+            row->click(point);
+        placeRows();
+        scrollTo(_list->y);
+    } else if (!_area.contains(point)) {
+        mivra.hud->pressButton("hints");
+    }
+}
+
+} // namespace mivra

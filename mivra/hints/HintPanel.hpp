@@ -1,0 +1,57 @@
+#pragma once
+
+#include "mivra/hints/HintRow.hpp"
+
+namespace mivra {
+
+/// The title and the scrolling list of hint rows. While it shows, it takes every pointer event that reaches it.
+class HintPanel final : private Context {
+public:
+    HintPanel(const Context& context, const Value& config);
+
+    void setVisible(bool isVisible);
+    bool isVisible() const { return _group->isVisible; }
+    void update(float dt);
+    bool input(const PointerEvent& event);
+
+    /// Starts a new list, in the current colours and font and for the current screen.
+    void clear();
+    HintRow& addRow(const HintStep& step);
+    /// A list as long as the last keeps its scroll position.
+    void finishList();
+
+    const std::vector<Handle<HintRow>>& rows() const { return _rows; }
+    float getHeightOfHints() const;
+
+private:
+    struct Drag {
+        float pointerY;
+        float listY;
+        /// The row on which the press began.
+        Handle<HintRow> row;
+    };
+
+    void createTitle();
+    void placeRows();
+    void scrollTo(float y);
+    void scrollByStick(float dt);
+    void scrollToJump();
+    void release(Point point, const Drag& drag);
+    HintRow* rowAt(Point point) const;
+
+    std::string _fontName;
+    float _draggingMargin;
+    HintRowStyle _style;
+    /// Not drawn; a click outside it closes the panel.
+    Bounds _area;
+    Owned<platform::Group> _group;
+    Owned<platform::Group> _title;
+    Handle<platform::Group> _list;
+    std::vector<Handle<HintRow>> _rows;
+    std::size_t _previousRowCount = 0;
+    /// Where the list stands when it is scrolled to its top.
+    float _topBound = 0;
+    std::optional<Drag> _drag;
+};
+
+} // namespace mivra
