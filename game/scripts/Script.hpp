@@ -1,0 +1,184 @@
+#pragma once
+
+#include "game/scripts/StageFlag.hpp"
+#include "mivra/props/Animation.hpp"
+#include "mivra/props/Label.hpp"
+#include "mivra/props/States.hpp"
+#include "mivra/stage/ScriptRegistry.hpp"
+#include "mivra/stage/Stage.hpp"
+
+namespace game {
+
+using mivra::Bounds;
+using mivra::Context;
+using mivra::Handle;
+using mivra::Owned;
+using mivra::Point;
+using mivra::Prop;
+using mivra::ScriptRegistry;
+using mivra::Size;
+using mivra::Value;
+using mivra::props::Animation;
+using mivra::props::Label;
+using mivra::props::States;
+
+/// A prop drawn at this alpha is not seen, yet can be pressed.
+inline constexpr float unlit = 0.01f;
+/// The pause, in milliseconds, between solving a puzzle and seeing what that opened.
+inline constexpr double revealDelay = 500;
+
+/// The base of every script of the game. A script's `build` shows the stage as the flags have it, and says what
+/// each press, drag and item does:
+///
+///     showIf(isSet(boxUnlocked), {"lid", "key"});
+///     onClick("box", [this] { isSet(boxUnlocked) ? goTo(stages::inside) : rattle(); });
+///
+/// A prop that has a rule holds the focus while it is pressed. An ID means every prop that has it.
+class Script : public mivra::StageScript {
+public:
+    using IDs = std::initializer_list<std::string_view>;
+    using Action = std::function<void()>;
+
+    /// Callable with or without the prop that it concerns.
+    struct PropAction : std::function<void(Prop&)> {
+        PropAction() = default;
+        template <std::invocable<Prop&> F> PropAction(F f) : function(std::move(f)) {}
+        template <std::invocable F> PropAction(F f) : function([f = std::move(f)](Prop&) { f(); }) {}
+    };
+
+    struct Drag {
+        Prop& prop;
+        Point pointer;
+        Point pressedAt;
+        /// Where the prop stood when it was pressed.
+        Point origin;
+
+        Point travel() const { return pointer - pressedAt; }
+        /// Where the prop would be if it followed the pointer.
+        Point position() const { return origin + travel(); }
+    };
+
+    struct DragRule {
+        /// No drag begins while this answers false.
+        std::function<bool(Prop&)> when = {};
+        std::function<void(const Drag&)> begin = {};
+        std::function<void(const Drag&)> move = {};
+        std::function<void(const Drag&)> end = {};
+    };
+
+    using StageScript::StageScript;
+
+    Value get(const FlagKey& flag) const;
+    bool isSet(const FlagKey& flag) const { return bool(get(flag)); }
+    void set(const FlagKey& flag, const Value& value = true);
+
+    void onBuild() override;
+    void onPropPress(Prop& prop, Point) override;
+    void onPropRelease(Prop& prop, Point) override;
+    void onPropTouch(Prop& prop, const mivra::PointerEvent& event) override;
+    bool onItemUse(std::string_view itemID, const mivra::ItemTarget& target, const mivra::PointerEvent&) override;
+
+protected:
+    virtual void build() {}
+
+    void onPress(std::string_view id, PropAction action);
+    void onClick(std::string_view id, PropAction action);
+    /// A click on a prop that is lit for as long as it is held.
+    void onButtonClick(std::string_view id, PropAction action);
+    void onDrag(std::string_view id, DragRule rule);
+    /// A drag that turns the prop about its own position; at the release its rotation is from 0 up to 360.
+    void onTurn(std::string_view id, PropAction released, std::function<bool(Prop&)> when = {});
+    /// An item that is accepted on one kind of prop, or anywhere on the stage. The action uses it up, if it is to be.
+    void onUse(std::string_view item, std::string_view id, PropAction action);
+    void onUse(std::string_view item, Action action);
+    /// For rules over many items; true accepts. Rules are tried in the order in which they were given.
+    void onAnyUse(std::function<bool(std::string_view item, const mivra::ItemTarget& target)> rule);
+
+    /// These throw when the stage has no such prop.
+    Prop& prop(std::string_view id) const;
+    Prop& prop(std::string_view id, int index) const { return prop(id, "index", index); }
+    Prop& prop(std::string_view id, std::string_view key, const Value& value) const;
+    /// In the stage's order. Here and below, an ID that the stage lacks is a warning.
+    mivra::Stage::Props props(std::string_view id) const;
+    void show(IDs ids) const { showIf(true, ids); }
+    void hide(IDs ids) const { showIf(false, ids); }
+    void showIf(bool condition, IDs ids) const;
+    /// Unlike `showIf`, never shows a prop, such as one whose item has been taken.
+    void hideIf(bool condition, IDs ids) const;
+    /// Shows the props of an ID whose key has the value, and hides the others.
+    void showOnly(std::string_view id, std::string_view key, const Value& value) const;
+    static void light(Prop& prop, bool isLit = true) { prop.visual().alpha = isLit ? 1 : unlit; }
+    static bool isLit(const Prop& prop) { return prop.visual().alpha > unlit; }
+    void lightAll(std::string_view id, bool isLit) const;
+    Point centre() const;
+    /// A point of the stage's data, which gives it from the centre.
+    Point anchor(std::string_view name) const;
+    Point fromCentre(const Value& offset) const;
+
+    bool wasPickedUp(std::string_view item) const;
+    bool isHeld(std::string_view item) const;
+    /// With its caption and sound, and perhaps a save: store the flags first.
+    void pickUp(std::string_view item);
+    void pickUpSilently(IDs items);
+    /// Several items, or one with a story, under a caption of their own.
+    void handOut(IDs items, std::string_view caption);
+    void useUp(std::string_view item);
+    /// Leaves the items picked up and not held, whatever they were, so that no prop offers them again.
+    void markUsed(IDs items);
+    void forget(std::string_view item);
+
+    void play(std::string_view cue, std::optional<float> volume = {});
+    /// One of the cues "<cue>1" to "<cue><count>".
+    void playOneOf(std::string_view cue, int count);
+    void say(std::string_view text);
+    /// For a caption that must outlast the change of stage that is about to begin.
+    void sayOnArrival(std::string_view text);
+    /// Tries something that is locked.
+    void rattle();
+    std::string translate(std::string_view text) const;
+    bool isOn(std::string_view setting) const;
+    int random(int min, int max) const;
+
+    void goTo(std::string_view stageName);
+    bool cameFrom(std::string_view stageName) const;
+    /// Timers and tweens end with the stage.
+    void after(double milliseconds, Action action);
+    void tween(Prop& prop, platform::TweenParams params);
+    /// Whether a tween that this script gave the prop is still under way. A new one replaces it.
+    bool isMoving(const Prop& prop) const;
+    /// Opens what a puzzle has unlocked, after the usual pause and with the usual sound.
+    void reveal(IDs ids);
+    /// The same for a puzzle whose open look is a stage of its own.
+    void revealStage(std::string_view stageName);
+
+    struct Flicker {
+        /// Each of the four times that the light comes on, with how bright it is by then; the last is 1.
+        std::function<void(float alpha)> on;
+        Action off;
+        Action done = {};
+        /// Whether the lamp is heard; always, when empty.
+        std::function<bool()> isAudible = {};
+    };
+    /// A tired lamp coming on.
+    void flicker(Flicker flicker, int attempt = 1);
+
+private:
+    template <class Rule> using Rules = std::vector<std::pair<std::string, Rule>>;
+
+    struct Dragging {
+        Handle<Prop> prop;
+        Point pressedAt;
+        Point origin;
+        DragRule rule;
+    };
+
+    void beginDrag(Prop& prop, Point pointer);
+
+    Rules<PropAction> _presses;
+    Rules<PropAction> _releases;
+    Rules<DragRule> _drags;
+    std::vector<std::function<bool(std::string_view, const mivra::ItemTarget&)>> _uses;
+    std::optional<Dragging> _dragging;
+};
+
+} // namespace game
