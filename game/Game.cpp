@@ -1,7 +1,20 @@
 #include "game/Game.hpp"
 
+#include "game/scripts/Diary.hpp"
+#include "game/scripts/Flashback.hpp"
+#include "game/scripts/Hub.hpp"
+#include "game/scripts/PortalSound.hpp"
+#include "game/scripts/StageOrder.hpp"
+
 namespace game {
 
-void registerScripts(mivra::ScriptRegistry&) {}
+void registerScripts(ScriptRegistry& scripts) {
+    scripts.addShared<StageOrder>("stageOrder");
+    scripts.addShared<PortalSound>("portalSound");
+    scripts.addShared<Diary>("diary");
+    scripts.addShared<Flashback>("flashback");
+
+    hub::addScripts(scripts);
+}
 
 } // namespace game

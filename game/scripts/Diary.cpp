@@ -17,10 +17,13 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> entries[] = {
     {"house", "|Dad and I built a volcano round a jam jar. He had to sit down twice. Tomorrow it goes to school!|"},
     {"school", "|The volcano we built at home won the science fair! The prize is a trip to a real castle.|"},
-    {"castle", "|The school trip. I slipped away to find the dungeon, and found the dark stairs instead. Next stop, hospital.|"},
-    {"hospital", "|Six weeks in a cast, thanks to those castle stairs. Maren, in the next bed, has drawn all over it.|"},
+    {"castle",
+     "|The school trip. I slipped away to find the dungeon, and found the dark stairs instead. Next stop, hospital.|"},
+    {"hospital",
+     "|Six weeks in a cast, thanks to those castle stairs. Maren, in the next bed, has drawn all over it.|"},
     {"arcade", "|The high score belongs to Maren. That Maren! I spent my last coins asking her to the cinema.|"},
-    {"cinema", "|Five years since the arcade. I proposed, and dropped the ring under the floor. She said yes, and to book the flights.|"},
+    {"cinema", "|Five years since the arcade. I proposed, and dropped the ring under the floor. She said yes, and to "
+               "book the flights.|"},
     {"airport", "|Married, and delayed all night, living on cinema popcorn. Tomorrow, the temple.|"},
     {"temple", "|Worth the night at the airport. The happiest day of my life.\n\nThere is a message to ring home.|"},
     {"office", "|Overtime is easier than thinking about Dad. I must not be late for the restaurant tonight.|"},
@@ -28,7 +31,8 @@ constexpr std::pair<std::string_view, std::string_view> entries[] = {
     {"bar", "|I could have gone home from the restaurant. They have asked me to leave by the alley.|"},
     {"alley", "|Thrown out of the bar, with the bottle. That shop sign had it coming.|"},
     {"court", "|A fine, a warning, and nobody in the gallery. I shall find a hotel.|"},
-    {"hotel", "|Living out of a suitcase since the court. The money has run out, and the manager has rung the police.|"},
+    {"hotel",
+     "|Living out of a suitcase since the court. The money has run out, and the manager has rung the police.|"},
     {"cell", "|Better than the hotel: the sergeant brought doughnuts. He says not to sleep in the underpass.|"},
     {"underpass", "|Out of the cell, and nowhere to go. Somebody is shouting at the far end. I'll just go and see.|"},
 };
@@ -78,7 +82,8 @@ void Diary::write(std::string_view entry) {
     constexpr Point blockOffset{20, -20};
     constexpr float dyslexicShrink = 0.6f;
 
-    const float size = params["fontSize"].real(22) * (isOn("accessibilityOpenDyslexicFontEnabled") ? dyslexicShrink : 1);
+    const float size =
+        params["fontSize"].real(22) * (isOn("accessibilityOpenDyslexicFontEnabled") ? dyslexicShrink : 1);
     auto& text = _page->add<platform::Text>(platform::TextOptions{
         .text = translate(entry), .font = mivra.fonts->get("diary"), .fontSize = size, .width = blockWidth});
     text.setPosition(fromCentre(params["offset"]) + blockOffset);

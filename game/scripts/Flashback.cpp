@@ -78,7 +78,8 @@ void Flashback::flashScreen() {
     _flash->toFront();
     if (isOn("graphicsScreenFlashesEnabled")) {
         light(*_flash);
-        tween(*_flash, {.time = flashTime, .alpha = unlit, .onComplete = [flash = _flash] { flash->visual().alpha = 0; }});
+        tween(*_flash,
+              {.time = flashTime, .alpha = unlit, .onComplete = [flash = _flash] { flash->visual().alpha = 0; }});
     }
     play("generic-flashback");
 }

@@ -2,6 +2,10 @@
 
 #include "game/scripts/StageFlag.hpp"
 
+namespace mivra {
+class ScriptRegistry;
+}
+
 // The names that the stages between the memories share with each other and with the locations.
 
 namespace game::hub {
@@ -19,6 +23,7 @@ inline constexpr std::string_view neurons = "flashbacks";
 inline constexpr StageFlag introSeen{stages::startingRoom, "introSeen"};
 inline constexpr StageFlag hatchOpen{stages::startingRoom, "hatchOpen"};
 inline constexpr StageFlag doorOpen{stages::startingRoom, "doorOpen"};
+inline constexpr StageFlag allPlatesCollected{stages::startingRoom, "allPlatesCollected"};
 inline constexpr StageFlag firstPlateUsed{stages::consoles, "firstPlateUsed"};
 inline constexpr StageFlag allPlatesLoaded{stages::consoles, "allPlatesLoaded"};
 inline constexpr StageFlag currentConsole{stages::console, "currentConsole"};
@@ -30,5 +35,16 @@ inline constexpr StageFlag stageAfterFlashback{stages::neurons, "stageAfterFlash
 inline constexpr StageFlag mazeKeyPosition{"stage3-bar-magnetPuzzle", "keyPosition"};
 
 inline constexpr std::string_view platesCaption = "|I picked up some memory plates.|";
+
+void addStartingRoom(mivra::ScriptRegistry& scripts);
+void addTable(mivra::ScriptRegistry& scripts);
+void addConsoles(mivra::ScriptRegistry& scripts);
+void addConsole(mivra::ScriptRegistry& scripts);
+void addMemoryRoom(mivra::ScriptRegistry& scripts);
+void addNeurons(mivra::ScriptRegistry& scripts);
+void addNullRoom(mivra::ScriptRegistry& scripts);
+void addMenuBackdrop(mivra::ScriptRegistry& scripts);
+
+void addScripts(mivra::ScriptRegistry& scripts);
 
 } // namespace game::hub

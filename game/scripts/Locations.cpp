@@ -7,16 +7,21 @@
 namespace game {
 namespace {
 
-template <class Predicate> const Location* findLocation(Predicate predicate) {
+template <class Predicate>
+const Location* findLocation(Predicate predicate) {
     const auto found = std::ranges::find_if(locations, predicate);
     return found == locations.end() ? nullptr : &*found;
 }
 
 } // namespace
 
-std::string Location::stageName() const { return fmt::format("stage{}-{}", area, name); }
+std::string Location::stageName() const {
+    return fmt::format("stage{}-{}", area, name);
+}
 
-std::string Location::plate() const { return "plate" + brondel::Utilities::capitaliseFirstLetter(name); }
+std::string Location::plate() const {
+    return "plate" + brondel::Utilities::capitaliseFirstLetter(std::string(name));
+}
 
 const Location* Location::named(std::string_view name) {
     return findLocation([name](const Location& location) { return location.name == name; });
@@ -34,7 +39,9 @@ const Location* Location::ofStage(std::string_view stageName) {
     return named(stageName.substr(0, stageName.find('-')));
 }
 
-std::string areaKey(int area) { return fmt::format("stage{}Key", area); }
+std::string areaKey(int area) {
+    return fmt::format("stage{}Key", area);
+}
 
 std::string_view areaOfStage(std::string_view stageName) {
     const std::string_view first = stageName.substr(0, stageName.find('-'));

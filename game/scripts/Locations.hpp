@@ -28,10 +28,22 @@ struct Location {
 inline constexpr int areaCount = 4;
 
 inline constexpr std::array<Location, 16> locations{{
-    {"castle", 1}, {"hospital", 1}, {"school", 1}, {"house", 1},
-    {"airport", 2}, {"arcade", 2}, {"cinema", 2}, {"temple", 2},
-    {"alley", 3}, {"bar", 3}, {"office", 3}, {"restaurant", 3},
-    {"cell", 4}, {"court", 4}, {"hotel", 4}, {"underpass", 4},
+    {"castle", 1},
+    {"hospital", 1},
+    {"school", 1},
+    {"house", 1},
+    {"airport", 2},
+    {"arcade", 2},
+    {"cinema", 2},
+    {"temple", 2},
+    {"alley", 3},
+    {"bar", 3},
+    {"office", 3},
+    {"restaurant", 3},
+    {"cell", 4},
+    {"court", 4},
+    {"hotel", 4},
+    {"underpass", 4},
 }};
 
 /// "stage1Key" and so on.
@@ -43,6 +55,8 @@ std::string_view areaOfStage(std::string_view stageName);
 inline constexpr std::string_view doorFlagName = "mainDoorUnlocked";
 
 /// The flag of the way out of the location with that main stage.
-constexpr StageFlag doorFlagOf(std::string_view mainStage) { return {mainStage, doorFlagName}; }
+constexpr StageFlag doorFlagOf(std::string_view mainStage) {
+    return {mainStage, doorFlagName};
+}
 
 } // namespace game

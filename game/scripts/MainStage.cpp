@@ -16,7 +16,9 @@ void MainStage::onPostBuild() {
     });
 }
 
-bool MainStage::isDoorUnlocked() const { return isSet(doorFlagOf(stage->getName())); }
+bool MainStage::isDoorUnlocked() const {
+    return isSet(doorFlagOf(stage->getName()));
+}
 
 void MainStage::addExit(const Exit& exit) {
     const std::string key = Location::ofStage(stage->getName())->doorKey();

@@ -27,7 +27,9 @@ bool RollingInput::enter(Value symbol) {
     return _latest == _answer;
 }
 
-int Dials::reading(int dial) const { return std::clamp(_script.get(_family(dial)).integer(1), 1, _positions); }
+int Dials::reading(int dial) const {
+    return std::clamp(_script.get(_family(dial)).integer(1), 1, _positions);
+}
 
 int Dials::start(int dial, int position) {
     if (!_script.isSet(_family(dial)))

@@ -48,7 +48,9 @@ private:
 };
 
 /// Steps through 1 to `count`, from the last to the first and back.
-constexpr int cycled(int position, int step, int count) { return ((position - 1 + step) % count + count) % count + 1; }
+constexpr int cycled(int position, int step, int count) {
+    return ((position - 1 + step) % count + count) % count + 1;
+}
 
 /// A row of dials, numbered from 1, that each keep their position from 1 to `positions` in a flag of a family.
 class Dials {

@@ -22,7 +22,8 @@ namespace {
 using mivra::ButtonState;
 
 /// A copy, because a rule may rebuild the stage and with it the list.
-template <class Rule> std::vector<Rule> rulesFor(const std::vector<std::pair<std::string, Rule>>& rules, const Prop& prop) {
+template <class Rule>
+std::vector<Rule> rulesFor(const std::vector<std::pair<std::string, Rule>>& rules, const Prop& prop) {
     std::vector<Rule> found;
     for (const auto& [id, rule] : rules)
         if (id == prop.getID())
@@ -30,13 +31,19 @@ template <class Rule> std::vector<Rule> rulesFor(const std::vector<std::pair<std
     return found;
 }
 
-std::string tweenName(const Prop& prop) { return "prop-" + prop.getUUID(); }
+std::string tweenName(const Prop& prop) {
+    return "prop-" + prop.getUUID();
+}
 
 } // namespace
 
-Value Script::get(const FlagKey& flag) const { return stage->getFlag(flag.name, flag.scope); }
+Value Script::get(const FlagKey& flag) const {
+    return stage->getFlag(flag.name, flag.scope);
+}
 
-void Script::set(const FlagKey& flag, const Value& value) { stage->setFlag(flag.name, value, flag.scope); }
+void Script::set(const FlagKey& flag, const Value& value) {
+    stage->setFlag(flag.name, value, flag.scope);
+}
 
 void Script::onBuild() {
     _presses.clear();
@@ -99,9 +106,13 @@ bool Script::onItemUse(std::string_view itemID, const mivra::ItemTarget& target,
     return std::ranges::any_of(std::vector(_uses), [&](const auto& rule) { return rule(item, target); });
 }
 
-void Script::onPress(std::string_view id, PropAction action) { _presses.emplace_back(id, std::move(action)); }
+void Script::onPress(std::string_view id, PropAction action) {
+    _presses.emplace_back(id, std::move(action));
+}
 
-void Script::onClick(std::string_view id, PropAction action) { _releases.emplace_back(id, std::move(action)); }
+void Script::onClick(std::string_view id, PropAction action) {
+    _releases.emplace_back(id, std::move(action));
+}
 
 void Script::onButtonClick(std::string_view id, PropAction action) {
     onPress(id, [](Prop& button) { light(button); });
@@ -109,20 +120,26 @@ void Script::onButtonClick(std::string_view id, PropAction action) {
     onClick(id, std::move(action));
 }
 
-void Script::onDrag(std::string_view id, DragRule rule) { _drags.emplace_back(id, std::move(rule)); }
+void Script::onDrag(std::string_view id, DragRule rule) {
+    _drags.emplace_back(id, std::move(rule));
+}
 
 void Script::onTurn(std::string_view id, PropAction released, std::function<bool(Prop&)> when) {
-    const auto bearing = [](const Drag& drag) { return brondel::Maths::angleBetweenVectors(drag.origin, drag.pointer); };
+    const auto bearing = [](const Drag& drag) {
+        return brondel::Maths::angleBetweenVectors(drag.origin, drag.pointer);
+    };
     const auto grip = std::make_shared<float>();
-    onDrag(id, {.when = std::move(when),
-                .begin = [=](const Drag& drag) { *grip = bearing(drag) - drag.prop.getRotation(); },
-                .move = [=](const Drag& drag) { drag.prop.visual().rotation = std::fmod(bearing(drag) - *grip + 720, 360.0f); },
-                .end = [released = std::move(released)](const Drag& drag) { released(drag.prop); }});
+    onDrag(id,
+           {.when = std::move(when),
+            .begin = [=](const Drag& drag) { *grip = bearing(drag) - drag.prop.getRotation(); },
+            .move =
+                [=](const Drag& drag) { drag.prop.visual().rotation = std::fmod(bearing(drag) - *grip + 720, 360.0f); },
+            .end = [released = std::move(released)](const Drag& drag) { released(drag.prop); }});
 }
 
 void Script::onUse(std::string_view item, std::string_view id, PropAction action) {
-    onAnyUse([item = std::string(item), id = std::string(id), action = std::move(action)](
-                 std::string_view offered, const mivra::ItemTarget& target) {
+    onAnyUse([item = std::string(item), id = std::string(id),
+              action = std::move(action)](std::string_view offered, const mivra::ItemTarget& target) {
         const bool applies = offered == item && target.prop && target.getID() == id;
         if (applies)
             action(*target.prop);
@@ -131,14 +148,17 @@ void Script::onUse(std::string_view item, std::string_view id, PropAction action
 }
 
 void Script::onUse(std::string_view item, Action action) {
-    onAnyUse([item = std::string(item), action = std::move(action)](std::string_view offered, const mivra::ItemTarget&) {
-        if (offered == item)
-            action();
-        return offered == item;
-    });
+    onAnyUse(
+        [item = std::string(item), action = std::move(action)](std::string_view offered, const mivra::ItemTarget&) {
+            if (offered == item)
+                action();
+            return offered == item;
+        });
 }
 
-void Script::onAnyUse(std::function<bool(std::string_view, const mivra::ItemTarget&)> rule) { _uses.push_back(std::move(rule)); }
+void Script::onAnyUse(std::function<bool(std::string_view, const mivra::ItemTarget&)> rule) {
+    _uses.push_back(std::move(rule));
+}
 
 Prop& Script::prop(std::string_view id) const {
     if (Prop* found = stage->getProp(id))
@@ -182,7 +202,9 @@ void Script::lightAll(std::string_view id, bool isLit) const {
         light(*each, isLit);
 }
 
-Point Script::centre() const { return engine.display.contentCentre(); }
+Point Script::centre() const {
+    return engine.display.contentCentre();
+}
 
 Point Script::anchor(std::string_view name) const {
     if (!stage->getData(name))
@@ -190,13 +212,21 @@ Point Script::anchor(std::string_view name) const {
     return fromCentre(stage->getData(name));
 }
 
-Point Script::fromCentre(const Value& offset) const { return centre() + Point{offset["x"].real(), offset["y"].real()}; }
+Point Script::fromCentre(const Value& offset) const {
+    return centre() + Point{offset["x"].real(), offset["y"].real()};
+}
 
-bool Script::wasPickedUp(std::string_view item) const { return mivra.inventory->hasItemBeenPickedUp(item); }
+bool Script::wasPickedUp(std::string_view item) const {
+    return mivra.inventory->hasItemBeenPickedUp(item);
+}
 
-bool Script::isHeld(std::string_view item) const { return mivra.inventory->isItemCurrentlyHeld(item); }
+bool Script::isHeld(std::string_view item) const {
+    return mivra.inventory->isItemCurrentlyHeld(item);
+}
 
-void Script::pickUp(std::string_view item) { mivra.inventory->pickupItem(item); }
+void Script::pickUp(std::string_view item) {
+    mivra.inventory->pickupItem(item);
+}
 
 void Script::pickUpSilently(IDs items) {
     for (const std::string_view item : items)
@@ -209,7 +239,9 @@ void Script::handOut(IDs items, std::string_view caption) {
     say(caption);
 }
 
-void Script::useUp(std::string_view item) { mivra.inventory->dropItem(item); }
+void Script::useUp(std::string_view item) {
+    mivra.inventory->dropItem(item);
+}
 
 void Script::markUsed(IDs items) {
     for (const std::string_view item : items) {
@@ -220,16 +252,25 @@ void Script::markUsed(IDs items) {
     }
 }
 
-void Script::forget(std::string_view item) { mivra.inventory->dropItem(item, true); }
+void Script::forget(std::string_view item) {
+    mivra.inventory->dropItem(item, true);
+}
 
-void Script::play(std::string_view cue, std::optional<float> volume) { mivra.audio->play(cue, {.volume = volume}); }
+void Script::play(std::string_view cue, std::optional<float> volume) {
+    mivra.audio->play(cue, {.volume = volume});
+}
 
-void Script::playOneOf(std::string_view cue, int count) { play(fmt::format("{}{}", cue, random(1, count))); }
+void Script::playOneOf(std::string_view cue, int count) {
+    play(fmt::format("{}{}", cue, random(1, count)));
+}
 
-void Script::say(std::string_view text) { mivra.messages->show(text); }
+void Script::say(std::string_view text) {
+    mivra.messages->show(text);
+}
 
 void Script::sayOnArrival(std::string_view text) {
-    Brondel.Timer.performWithDelay(1, [&messages = *mivra.messages, text = std::string(text)] { messages.show(text); }, 1, "sayOnArrival");
+    Brondel.Timer.performWithDelay(
+        1, [&messages = *mivra.messages, text = std::string(text)] { messages.show(text); }, 1, "sayOnArrival");
 }
 
 void Script::rattle() {
@@ -237,19 +278,29 @@ void Script::rattle() {
     say("|It's locked.|");
 }
 
-std::string Script::translate(std::string_view text) const { return mivra.language->translate(text); }
+std::string Script::translate(std::string_view text) const {
+    return mivra.language->translate(text);
+}
 
-bool Script::isOn(std::string_view setting) const { return bool(Brondel.Settings.get(setting)); }
+bool Script::isOn(std::string_view setting) const {
+    return bool(Brondel.Settings.get(setting));
+}
 
-int Script::random(int min, int max) const { return Brondel.Random.inRange(min, max); }
+int Script::random(int min, int max) const {
+    return Brondel.Random.inRange(min, max);
+}
 
-void Script::goTo(std::string_view stageName) { mivra.theatre->changeStage(stageName); }
+void Script::goTo(std::string_view stageName) {
+    mivra.theatre->changeStage(stageName);
+}
 
 bool Script::cameFrom(std::string_view stageName) const {
     return mivra.theatre->getLastVisitedStageID() == fmt::format("game-stages-{}", stageName);
 }
 
-void Script::after(double milliseconds, Action action) { stage->performWithDelay(milliseconds, std::move(action)); }
+void Script::after(double milliseconds, Action action) {
+    stage->performWithDelay(milliseconds, std::move(action));
+}
 
 void Script::tween(Prop& prop, platform::TweenParams params) {
     params.onComplete = [owner = stage, name = tweenName(prop), done = std::move(params.onComplete)] {
@@ -260,7 +311,9 @@ void Script::tween(Prop& prop, platform::TweenParams params) {
     stage->newTransition(prop.visual(), std::move(params), mivra::TweenKind::To, tweenName(prop));
 }
 
-bool Script::isMoving(const Prop& prop) const { return stage->getTransition(tweenName(prop)); }
+bool Script::isMoving(const Prop& prop) const {
+    return stage->getTransition(tweenName(prop));
+}
 
 void Script::reveal(IDs ids) {
     after(revealDelay, [this, opened = std::vector<std::string>(ids.begin(), ids.end())] {

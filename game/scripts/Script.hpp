@@ -42,8 +42,10 @@ public:
     /// Callable with or without the prop that it concerns.
     struct PropAction : std::function<void(Prop&)> {
         PropAction() = default;
-        template <std::invocable<Prop&> F> PropAction(F f) : function(std::move(f)) {}
-        template <std::invocable F> PropAction(F f) : function([f = std::move(f)](Prop&) { f(); }) {}
+        template <std::invocable<Prop&> F>
+        PropAction(F f) : function(std::move(f)) {}
+        template <std::invocable F>
+        PropAction(F f) : function([f = std::move(f)](Prop&) { f(); }) {}
     };
 
     struct Drag {
@@ -163,7 +165,8 @@ protected:
     void flicker(Flicker flicker, int attempt = 1);
 
 private:
-    template <class Rule> using Rules = std::vector<std::pair<std::string, Rule>>;
+    template <class Rule>
+    using Rules = std::vector<std::pair<std::string, Rule>>;
 
     struct Dragging {
         Handle<Prop> prop;

@@ -20,7 +20,8 @@ struct StageFlag {
 
     operator FlagKey() const { return {scope, std::string(name)}; }
 
-    template <class... Parts> FlagKey operator()(const Parts&... parts) const {
+    template <class... Parts>
+    FlagKey operator()(const Parts&... parts) const {
         return {scope, fmt::vformat(name, fmt::make_format_args(parts...))};
     }
 };

@@ -21,7 +21,9 @@ constexpr std::string_view portalTimer = "nextStageAnim";
 constexpr int portalFrames = 59;
 constexpr double portalFrameTime = 60;
 
-std::string nullRoom(int slot) { return fmt::format("nullRoom{}", slot); }
+std::string nullRoom(int slot) {
+    return fmt::format("nullRoom{}", slot);
+}
 
 bool survivesTheHub(std::string_view item) {
     for (int area = 1; area <= areaCount; ++area)
@@ -33,7 +35,9 @@ bool survivesTheHub(std::string_view item) {
 
 } // namespace
 
-StageOrder& StageOrder::of(const mivra::Stage& stage) { return dynamic_cast<StageOrder&>(*stage.getScript("stageOrder")); }
+StageOrder& StageOrder::of(const mivra::Stage& stage) {
+    return dynamic_cast<StageOrder&>(*stage.getScript("stageOrder"));
+}
 
 std::optional<int> StageOrder::getAreaIndex(std::string_view stageName) {
     const Location* location = Location::ofStage(stageName);
@@ -47,9 +51,13 @@ std::string StageOrder::getStageName(std::string_view location) {
     return found ? found->stageName() : std::string(location);
 }
 
-int StageOrder::getCurrentArea() const { return std::clamp(mivra.flags->get("currentAreaIndex").integer(1), 1, areaCount); }
+int StageOrder::getCurrentArea() const {
+    return std::clamp(mivra.flags->get("currentAreaIndex").integer(1), 1, areaCount);
+}
 
-void StageOrder::setCurrentArea(int area) { mivra.flags->set("currentAreaIndex", area); }
+void StageOrder::setCurrentArea(int area) {
+    mivra.flags->set("currentAreaIndex", area);
+}
 
 StageOrder::Slots StageOrder::getLoadedStages() const {
     const Value saved = mivra.flags->get("loadedStages");
@@ -62,7 +70,9 @@ StageOrder::Slots StageOrder::getLoadedStages() const {
     return slots;
 }
 
-void StageOrder::setLoadedStages(const Slots& slots) { mivra.flags->set("loadedStages", Value::listOf(slots)); }
+void StageOrder::setLoadedStages(const Slots& slots) {
+    mivra.flags->set("loadedStages", Value::listOf(slots));
+}
 
 void StageOrder::loadStage(int slot, std::string_view location) {
     Slots slots = getLoadedStages();
@@ -72,15 +82,22 @@ void StageOrder::loadStage(int slot, std::string_view location) {
         set(hub::allPlatesLoaded);
 }
 
-void StageOrder::unloadStage(int slot) { loadStage(slot, nullRoom(slot)); }
-
-bool StageOrder::isLoadedStageNull(int slot) const { return getLoadedStage(slot) == nullRoom(slot); }
-
-bool StageOrder::areAllStagesLoaded() const {
-    return std::ranges::none_of(getLoadedStages(), [](const std::string& name) { return name.starts_with("nullRoom"); });
+void StageOrder::unloadStage(int slot) {
+    loadStage(slot, nullRoom(slot));
 }
 
-bool StageOrder::areFlashbacksEnabled() const { return !mivra.flashbacksDisabled; }
+bool StageOrder::isLoadedStageNull(int slot) const {
+    return getLoadedStage(slot) == nullRoom(slot);
+}
+
+bool StageOrder::areAllStagesLoaded() const {
+    return std::ranges::none_of(getLoadedStages(),
+                                [](const std::string& name) { return name.starts_with("nullRoom"); });
+}
+
+bool StageOrder::areFlashbacksEnabled() const {
+    return !mivra.flashbacksDisabled;
+}
 
 std::optional<int> StageOrder::slotOf(std::string_view stageName) const {
     const std::string entered = stageName == hotelLift ? getStageName("hotel") : std::string(stageName);
@@ -131,7 +148,8 @@ void StageOrder::moveToNextStage() {
         resetStages();
 
     const auto index = flashbackIndex(current->getName(), target);
-    const bool leavesMemories = (endsLoop || target.starts_with("nullRoom")) && current->getName() != hub::stages::consoles;
+    const bool leavesMemories =
+        (endsLoop || target.starts_with("nullRoom")) && current->getName() != hub::stages::consoles;
     if (!leavesMemories || !areFlashbacksEnabled() || !index || isSet(hub::seenNeuronFlashback(*index)))
         return goTo(target);
 

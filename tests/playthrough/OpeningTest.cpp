@@ -1,0 +1,66 @@
+#include "tests/playthrough/Walkthrough.hpp"
+
+#include "mivra/inventory/Inventory.hpp"
+
+namespace test {
+namespace {
+
+using testing::IsSupersetOf;
+using testing::UnorderedElementsAre;
+
+struct Opening : testing::TestWithParam<Habits> {
+    Player player{GetParam()};
+
+    void wakeUp() {
+        player.play();
+        player.clickText("No");
+    }
+};
+
+TEST_P(Opening, LeadsThroughTheHubIntoTheFirstMemory) {
+    playOpening(player);
+    EXPECT_FALSE(player.sees("door"));
+    enterLoop(player, {"castle", "hospital", "house", "school"});
+    EXPECT_THAT(player.items(), UnorderedElementsAre("magnifyingLens"));
+}
+
+TEST_P(Opening, RefusesTheLampsInAWrongOrderAndLetsThePlatesBeTakenInAny) {
+    wakeUp();
+    player.take("schoolAndHospital", "plateSchool");
+    player.visit("startingRoom-table");
+    player.inOneGo([&] {
+        for (const char* position : {"right", "bottom", "top", "left"})
+            player.click(with("light", "position", position));
+    });
+    EXPECT_FALSE(player.sees("key"));
+
+    player.click("castle");
+    player.click("plate");
+    EXPECT_THAT(player.items(), IsSupersetOf({"plateCastle", "plateHouse", "plateSchool", "plateHospital"}));
+    EXPECT_TRUE(player.flag("startingRoom", "allPlatesCollected"));
+}
+
+TEST_P(Opening, ASecondPlateOnAConsoleGivesTheFirstBack) {
+    player.resumeAtArea(1);
+    player.use("plateCastle", {"console", 2});
+    player.use("plateHouse", {"console", 2});
+    EXPECT_THAT(player.items(), UnorderedElementsAre("plateCastle", "plateSchool", "plateHospital"));
+}
+
+TEST_P(Opening, LeavingTheMemoryRoomEarlyStillHandsOutTheNextPlates) {
+    player.resumeAtArea(2);
+    player.game().mivra().inventory->pickupItem("stage2Key", true);
+    player.visit("downstairsRoom");
+    player.use("stage2Key");
+    player.wait(10'000);
+    player.inOneGo([&] {
+        player.back();
+        EXPECT_EQ(player.caption(), "I picked up some memory plates.");
+    });
+    EXPECT_THAT(player.items(), UnorderedElementsAre("plateAlley", "plateBar", "plateOffice", "plateRestaurant"));
+}
+
+PLAY_IN_EVERY_WAY(Opening);
+
+} // namespace
+} // namespace test

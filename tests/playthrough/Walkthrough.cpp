@@ -1,0 +1,83 @@
+#include "tests/playthrough/Walkthrough.hpp"
+
+#include "game/scripts/Locations.hpp"
+#include "mivra/props/States.hpp"
+
+namespace test {
+
+using game::Location;
+
+void playOpening(Player& player) {
+    player.play();
+    player.clickText("Yes");
+    player.take("camera", "cameraAndPhotoAlbum");
+    player.visit("startingRoom-bag");
+    player.click("note");
+    if (!player.holds("magnifyingLens"))
+        player.take("lens", "magnifyingLens");
+    player.back();
+
+    player.visit("startingRoom-table");
+    player.take("castle", "plateCastle");
+    player.inOneGo([&] {
+        for (const char* position : {"right", "top", "bottom", "left"})
+            player.click(with("light", "position", position));
+    });
+    player.take("keyHotspot", "stage0Key");
+    player.back();
+
+    player.take("house", "plateHouse");
+    player.take("hospital", "plateHospital");
+    player.use("stage0Key", "door");
+    player.click("door");
+    player.waitForStage("hub2");
+}
+
+void enterLoop(Player& player, const std::vector<std::string>& order) {
+    player.waitForStage("hub2");
+    const auto loaded = [&](int slot) { return player.prop({"screen", slot}).as<mivra::props::States>().getState(); };
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (Location::named(loaded(slot)) && loaded(slot) != order.at(slot - 1)) {
+            player.click({"console", slot});
+            player.click("plate");
+            player.back();
+        }
+    }
+    for (int slot = 1; slot <= 4; ++slot)
+        if (loaded(slot) != order.at(slot - 1))
+            player.use(Location::named(order.at(slot - 1))->plate(), {"console", slot});
+    player.wait(3000);
+    player.click("door");
+    player.waitForStage(Location::named(order.front())->stageName());
+}
+
+void leaveLocation(Player& player, std::string_view location) {
+    const std::string key = Location::named(location)->doorKey();
+    if (player.holds(key))
+        player.use(key, "mainDoor");
+    player.click("mainDoor");
+    ASSERT_NE(Location::ofStage(player.stageName()), Location::named(location));
+}
+
+void openMemoryDoor(Player& player, int area) {
+    player.waitForStage("hub2");
+    player.visit("downstairsRoom");
+    player.use(game::areaKey(area), "door");
+    if (area == game::areaCount)
+        return player.visit("hub");
+    player.wait(10'000);
+    player.click("plate");
+    player.back();
+}
+
+LocationTest::LocationTest(std::string_view location) {
+    const int area = Location::named(location)->area;
+    std::vector<std::string> order{std::string(location)};
+    for (const Location& other : game::locations)
+        if (other.area == area && other.name != location)
+            order.emplace_back(other.name);
+    player.resumeAtArea(area);
+    player.inOneGo([&] { enterLoop(player, order); });
+}
+
+} // namespace test

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "tests/support/Player.hpp"
+
+#include <gmock/gmock.h>
+
+namespace test {
+
+/// From the main menu of a new game to the hub, holding the first four plates.
+void playOpening(Player& player);
+/// In the hub: puts the plates of these locations into the consoles, taking out any others, and goes through the door.
+void enterLoop(Player& player, const std::vector<std::string>& order);
+/// Uses the location's key on its way out, and walks through.
+void leaveLocation(Player& player, std::string_view location);
+/// From the hub with an area's key, through the memory room, and back with the next plates.
+void openMemoryDoor(Player& player, int area);
+
+/// A player who has just arrived in a location from the first console, with nothing brought in.
+class LocationTest : public testing::TestWithParam<Habits> {
+protected:
+    explicit LocationTest(std::string_view location);
+
+    Player player{GetParam()};
+};
+
+/// Dragging items in a wide window, and selecting them in a narrow one with a restart after every step.
+#define PLAY_IN_EVERY_WAY(Suite)                                                                                       \
+    INSTANTIATE_TEST_SUITE_P(                                                                                          \
+        , Suite, testing::Values(Habits{}, Habits{.windowSize = {960, 720}, .selectsItems = true, .restarts = true}),  \
+        [](const auto& info) { return info.param.restarts ? "Restarting" : "Straight"; })
+
+// Each location's walkthrough begins on its main stage and ends in whatever follows it. It also does its share of
+// the area's chain, provided that the player has brought what that takes.
+void playHouse(Player& player);
+void playSchool(Player& player);
+void playCastle(Player& player);
+void playHospital(Player& player);
+
+void playArcade(Player& player);
+void playCinema(Player& player);
+void playAirport(Player& player);
+void playTemple(Player& player);
+
+void playOffice(Player& player);
+void playRestaurant(Player& player);
+void playBar(Player& player);
+void playAlley(Player& player);
+
+void playCourt(Player& player);
+void playHotel(Player& player);
+void playCell(Player& player);
+void playUnderpass(Player& player);
+
+} // namespace test
