@@ -10,6 +10,8 @@ class Group;
 namespace mivra {
 
 /// The shape in which a prop can be touched. It follows its visual, and speaks in the coordinates of the stage.
+///
+/// The vertices of a polygon are measured from the top left corner of a box of the polygon's own size, centred on it.
 class Hotspot {
 public:
     enum class Type { Rectangle, Circle, Polygon };
@@ -36,18 +38,17 @@ public:
     bool picks(Point point) const;
 
 private:
-    struct Placement;
-
     Hotspot() = default;
-    Placement placement() const;
+    Point visualPosition() const;
+    Point centre() const;
 
     Type _type = Type::Rectangle;
     Handle<platform::DisplayObject> _visual;
     Handle<platform::Group> _stageGroup;
     Point _offset;
     float _rotation = 0;
-    /// The box around `_corners`, which are measured from its centre, has this size.
     Size _size;
+    /// Of a polygon, measured from its position.
     std::vector<Point> _corners;
 };
 

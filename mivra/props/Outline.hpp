@@ -17,6 +17,11 @@ public:
     /// Traces "<name>-outline.<extension>" where that lies beside the picture, else the picture itself.
     Outline(const Context& context, platform::DisplayObject& visual, const std::string& imagePath, Point offset = {});
 
+    /// The outline of a picture as measured from its centre, at its own size unless it is shown at another. Empty for a
+    /// picture that is missing or clear.
+    static std::vector<Point> trace(platform::Engine& engine, const std::string& imagePath,
+                                    std::optional<Size> shownAt = {});
+
     /// False when nothing could be traced; the outline then holds no point and has no size.
     bool created() const { return !_vertices.empty(); }
     /// For a point of the screen.

@@ -70,7 +70,7 @@ public:
     void createPhysical(const Value& definition);
 
     /// Null for a prop that cannot be hit.
-    const Hotspot* getHotspot() const { return _hotspot.get(); }
+    const Hotspot* getHotspot() const { return _visual ? _hotspot.get() : nullptr; }
     void createHotspot();
     /// For a point of the screen. A turned rectangle counts as the box around it.
     bool positionInBounds(Point point) const;
@@ -145,6 +145,8 @@ protected:
         /// Whether the stage's scale moves the visual as well as sizing it.
         bool scalesOffset = false;
         bool scalesRectangleHotspot = true;
+        /// Whether a polygon on Windows goes without the display properties of its definition.
+        bool sparesPolygonsOnWindows = true;
         bool labelsHotspotEverywhere = false;
         bool labelsIndex = true;
         /// How much of the bottom inset is added to a visual that is pinned to the bottom edge.
@@ -188,7 +190,8 @@ private:
     void pinToScreenEdges();
     void hideFromFrontend();
     void showAgain();
-    void removePointOfInterest();
+    std::string pointOfInterestID() const;
+    void setPointOfInterest(bool isOne);
     void playSound(std::string_view occasion);
     void act();
     void onEvent(const Event& event);

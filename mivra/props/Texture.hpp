@@ -13,7 +13,7 @@ public:
     void setPixel(int x, int y, Colour colour);
     void invalidateTexture();
 
-    /// What the definition's "outline" traces, from the picture's top left.
+    /// What the definition's "outline" traces, from the picture's centre.
     std::vector<Point> getOutline() const;
 };
 

@@ -4,7 +4,8 @@
 
 namespace platform {
 class Circle;
-}
+class Task;
+} // namespace platform
 
 namespace mivra {
 
@@ -40,6 +41,7 @@ private:
     void rise();
     void fall();
     void stopBouncing();
+    platform::Circle& drawOnGround() const;
     void createShadow();
     void scaleShadow();
     void createSubtleMarker();
@@ -48,7 +50,9 @@ private:
     std::string _currentPositionName;
     /// Where the marker's foot rests.
     float _y0 = 0;
-    std::string _transitionName;
+    Owned<platform::Task> _arrival;
+    Owned<platform::Task> _takeOff;
+    Owned<platform::Task> _bounce;
     Owned<platform::Circle> _shadow;
     Owned<platform::Circle> _subtleMarker;
     bool _wasVisible = false;

@@ -15,7 +15,7 @@ namespace mivra {
 ///
 ///     //! timeDependent
 ///     //! parameter <name> <default> <min> <max>
-///     //! include <another file of the folder, without its extension>
+///     //! include <a file, from the same folder and without its extension>
 ///
 /// The kernel reads each parameter by its name.
 bool loadShader(platform::Engine& engine, std::string_view name);

@@ -33,14 +33,15 @@ public:
 
 private:
     void onDestroy() override;
-    void loadTheora(const std::string& file, const std::string& suffix);
+    std::string chooseName() const;
+    std::string chooseSuffix(const std::string& name) const;
+    void loadTheora(const std::string& name, const std::string& suffix);
     void onPlayerEvent(Phase phase);
 
     Plugin _plugin;
     /// Without its extension.
     std::string _baseName;
     std::string _extension;
-    Point _offset;
     Size _size;
     std::optional<double> _duration;
     bool _playsWhenLoaded;

@@ -1,0 +1,3 @@
+// Static that keeps moving on a still scene.
+//! timeDependent
+//! include tvStatic
