@@ -9,7 +9,7 @@ class Ovrisk;
 namespace app {
 
 /// The whole game on an engine. Making one starts the splash, whose phases drive the rest of start-up; the engine's
-/// frames do everything else. Freeing it leaves nothing behind on the engine.
+/// frames do everything else. The engine must outlive it, and take no step once it is gone.
 class Application {
 public:
     /// `addScripts` may add to the game's scripts, or replace some.

@@ -53,6 +53,7 @@ private:
     void registerCues(const Value& config);
     void registerPlaylists(const Value& playlists);
     void applyVolumeSettings();
+    void warnOfUnknownCues(const std::vector<std::string>& cues) const;
 
     Value _subtitles;
     std::vector<std::unique_ptr<Soundtrack>> _soundtracks;

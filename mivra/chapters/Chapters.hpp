@@ -17,6 +17,9 @@ public:
     static constexpr std::string_view cardStageName = "newChapter";
     static constexpr std::string_view cardStageID = "mivra-assets-stages-newChapter";
 
+    /// The stage flag, in the card's scope, that is set while a card shows.
+    static constexpr std::string_view cardFlag = "showingChapterScreen";
+
     explicit Chapters(const Context& context);
 
     int getCurrent() const;

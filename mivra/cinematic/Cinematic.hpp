@@ -29,6 +29,8 @@ public:
 
 private:
     void slideTo(float inset, bool instant, Callback onArrival);
+    /// `inset` is how far each bar's centre lies inside its edge of the screen.
+    void place(float inset);
     void cancelSlide();
 
     float _barSize;

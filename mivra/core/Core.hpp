@@ -86,6 +86,8 @@ public:
 
     /// Marks the game as started, and loads its first stage, hidden, if none ever was.
     void startGame();
+    /// Closes the menu on the next tick, if it is open then.
+    void leaveMenuSoon();
     bool gameStarted() const;
     /// The version under which the slot was first played.
     std::string originalVersion() const;
@@ -134,8 +136,11 @@ private:
     void createManagers();
     void registerCommands();
     void importGame(const std::string& gameID);
+    void exportGame();
     Value describeForErrorReport() const;
-    void notifySlotLoaded();
+    int readLastSlotIndex() const;
+    void takeUpSlot();
+    bool loadShader(std::string_view name);
     bool areFiltersAvailable() const;
 
     int _currentSlotIndex = 1;

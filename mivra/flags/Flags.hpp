@@ -23,7 +23,8 @@ public:
     void set(std::string_view key, const Value& value, const Slot& slot = {}, bool silent = false,
              std::string_view stage = {});
 
-    void save(const Slot& slot = {});
+    /// False when the file could not be written.
+    bool save(const Slot& slot = {});
     /// Makes the slot current. Its file is read only once in a run.
     void load(const Slot& slot);
     void onLoad(const std::string& slotName) override { load(slotName); }

@@ -1,0 +1,82 @@
+#include "mivra/audio/LoopingSounds.hpp"
+
+#include "mivra/core/Core.hpp"
+#include "mivra/libs/Foundation.hpp"
+#include "mivra/libs/audio/Audio.hpp"
+#include "mivra/libs/settings/Settings.hpp"
+#include "mivra/stage/Stage.hpp"
+#include "mivra/theatre/Theatre.hpp"
+
+#include <algorithm>
+
+namespace mivra {
+
+LoopingSounds::LoopingSounds(const Context& context, const Value& config) : Context(context) {
+    for (const auto& [key, entry] : config.map()) {
+        Set& set = _sets[key];
+        set.cues = entry["sounds"].texts();
+        for (const Value& stage : entry["stages"].list())
+            set.volumesByStage[stage["name"].text()] = stage["volume"].real(1);
+        set.isGlobal = entry["isGlobal"].boolean();
+        if (set.isGlobal)
+            set.globalVolume = entry["volume"].optionalReal();
+        if (entry["disableFlag"])
+            set.disableFlag = FlagReference::parse(entry["disableFlag"]);
+    }
+}
+
+void LoopingSounds::update() {
+    for (const auto& [key, set] : _sets) {
+        const Audio::LoopDecision decision = decide(set, {});
+        for (const std::string& cue : set.cues) {
+            if (decision.isWanted)
+                keepPlaying(cue, decision.volume);
+            else if (Brondel.Audio.isPlaying(cue) && !isCueWanted(cue, {}))
+                Brondel.Audio.stop(cue);
+        }
+    }
+}
+
+void LoopingSounds::keepPlaying(const std::string& cue, float factor) {
+    brondel::Audio& audio = Brondel.Audio;
+    if (audio.isMuted())
+        return;
+    if (!audio.isPlaying(cue))
+        audio.play(cue, {.loops = -1});
+    const float volume = audio.getVolume(brondel::SoundType::Background).value_or(1) * factor;
+    if (const auto channel = audio.getChannel(cue))
+        audio.setVolume(volume, *channel);
+}
+
+Audio::LoopDecision LoopingSounds::decide(std::string_view key, std::string_view stageName) const {
+    const auto found = _sets.find(key);
+    return found == _sets.end() ? Audio::LoopDecision{} : decide(found->second, stageName);
+}
+
+bool LoopingSounds::isCueWanted(std::string_view cue, std::string_view stageName) const {
+    return std::ranges::any_of(_sets, [&](const auto& entry) {
+        const Set& set = entry.second;
+        return std::ranges::count(set.cues, cue) > 0 && decide(set, stageName).isWanted;
+    });
+}
+
+Audio::LoopDecision LoopingSounds::decide(const Set& set, std::string_view stageName) const {
+    const Stage* stage = mivra.theatre->getCurrentStage();
+    if (!stage)
+        return {};
+    const auto listed = set.volumesByStage.find(stageName.empty() ? stage->getName() : stageName);
+    const bool isListed = listed != set.volumesByStage.end();
+    if ((!isListed && !set.isGlobal) || Brondel.Settings.get("debugTrailerModeEnabled"))
+        return {};
+    return {.isWanted = !set.disableFlag || !isSwitchedOff(*set.disableFlag),
+            .volume = set.globalVolume.value_or(isListed ? listed->second : 1)};
+}
+
+bool LoopingSounds::isSwitchedOff(const FlagReference& flag) const {
+    const Value state = flag.stage ? mivra.theatre->getCurrentStage()->getFlag(flag.name, *flag.stage) : Value();
+    if (flag.value.isAbsent())
+        return bool(state);
+    return (state.isAbsent() ? Value(false) : state) == flag.value;
+}
+
+} // namespace mivra
