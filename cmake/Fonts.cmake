@@ -8,6 +8,7 @@ set(velmarine_fonts
     Lato-Bold.ttf
     Lato-Light.ttf
     Lato-Regular.ttf
+    OpenDyslexic-Bold.otf
     OpenDyslexic-Regular.otf)
 
 file(GLOB_RECURSE system_fonts /usr/share/fonts/*.?tf /usr/local/share/fonts/*.?tf)

@@ -2,5 +2,6 @@
 set(generated_resources ${PROJECT_BINARY_DIR}/resources)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Fonts.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/AudioListing.cmake)
 
 add_custom_target(resources ALL)

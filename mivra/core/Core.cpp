@@ -37,6 +37,7 @@
 #include "mivra/libs/timer/Timer.hpp"
 #include "mivra/libs/transition/Transition.hpp"
 #include "mivra/libs/utilities/Utilities.hpp"
+#include "mivra/locations/Locations.hpp"
 #include "mivra/managers/Analytics.hpp"
 #include "mivra/managers/Build.hpp"
 #include "mivra/managers/Fonts.hpp"

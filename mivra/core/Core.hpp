@@ -140,7 +140,6 @@ private:
     Value describeForErrorReport() const;
     int readLastSlotIndex() const;
     void takeUpSlot();
-    bool loadShader(std::string_view name);
     bool areFiltersAvailable() const;
 
     int _currentSlotIndex = 1;

@@ -82,7 +82,7 @@ void Core::applyShader(platform::DisplayObject& object, const Value& shader) {
     if (!effect || !Brondel.Settings.get("graphicsShadersEnabled") || Brondel.Device.architectureIsOSX())
         return;
     const std::string name = effect->name.substr(prefix.size());
-    if (!loadShader(name))
+    if (!loadShader(engine, name))
         engine.log.warning("There is no effect named '{}'", name);
     else if (platform::Shape* shape = object.asShape())
         shape->effect = std::move(effect);

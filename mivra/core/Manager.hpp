@@ -30,6 +30,7 @@ public:
 protected:
     explicit Manager(const Context& context) : Context(context) {}
 
+    const Context& context() const { return *this; }
     /// The content of "game/config/<name>.cfg"; absent when that is missing or damaged.
     Value readConfig(std::string_view name) const;
 };

@@ -9,6 +9,7 @@
 #include "mivra/libs/cursor/Cursor.hpp"
 #include "mivra/libs/device/Device.hpp"
 #include "mivra/libs/input/Input.hpp"
+#include "mivra/libs/maths/Maths.hpp"
 #include "mivra/libs/settings/Settings.hpp"
 #include "mivra/locations/Locations.hpp"
 #include "mivra/photoAlbum/PhotoAlbum.hpp"

@@ -6,8 +6,6 @@
 #include "platform/files/Path.hpp"
 #include "platform/time/Scheduler.hpp"
 
-#include <set>
-
 namespace platform {
 class Group;
 class Image;
@@ -147,9 +145,9 @@ public:
         }
         return isAccepted;
     }
-    StageScript* getScript(std::string_view name) const;
+    StageScript* getScript(std::string_view name);
     template <class Script>
-    Script* getScript(std::string_view name) const {
+    Script* getScript(std::string_view name) {
         return dynamic_cast<Script*>(getScript(name));
     }
     /// The prop script of that name from the stage's folder, else the framework's, else null. The live props of one
@@ -208,11 +206,13 @@ private:
     void buildProps();
     Value resolveTemplate(const Value& entry) const;
     Prop* addProp(Value definition);
-    void attachScripts();
+    void placeVisual();
+    void startScripts();
     void attachScript(const Value& entry);
     StageScript& scriptAt(std::size_t index);
-    void retireScripts();
+    void leaveScriptsToShell();
     void tearDown();
+    bool isEnding() const { return _isTearingDown || isDestroyed(); }
     void takeOverNavigation();
     std::string flagScope(std::string_view scope) const;
     platform::DisplayObject& createCover(Colour colour);
@@ -245,8 +245,8 @@ private:
     Handle<Stage> _parentStage;
     Handle<Prop> _focus;
     Handle<Prop> _propBeingGrabbed;
-    std::set<std::string, std::less<>> _timers;
-    std::set<std::string, std::less<>> _transitions;
+    std::map<std::string, Handle<platform::Task>, std::less<>> _timers;
+    std::map<std::string, Handle<platform::Task>, std::less<>> _transitions;
     Owned<platform::DisplayObject> _fader;
     Owned<platform::DisplayObject> _flasher;
     Owned<platform::DisplayObject> _filterCapture;

@@ -6,6 +6,7 @@
 
 namespace mivra {
 
+inline constexpr std::string_view gameStagesFolder = "game/stages/";
 /// What the ID of every stage of the game begins with.
 inline constexpr std::string_view gameStagePrefix = "game-stages-";
 

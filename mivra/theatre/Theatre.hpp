@@ -69,6 +69,7 @@ public:
     bool isChangingStage() const { return _isChangingStage; }
     /// The stage that the last change left; empty before the first.
     const std::string& getLastVisitedStageID() const { return _lastVisitedStageID; }
+    /// Cuts a transition short.
     void destroyCaptures();
 
     /// Where going back leads; empty for nowhere. Every change of stage clears it.
@@ -111,8 +112,12 @@ public:
 private:
     std::string chooseOpeningStage();
     Stage& buildStage(const std::string& path);
+    bool isBuiltIn(std::string_view path) const;
+    Owned<platform::DisplayObject> leaveCurrentStage(bool takesPicture);
     void finishChange(const Handle<Stage>& stage);
-    void onResize();
+    void abandonChange();
+    void sinkStages();
+    void followContentSize();
 
     Value _config;
     std::vector<std::string> _cursorDisabledStages;
