@@ -6,7 +6,6 @@
 #include "mivra/inventory/ActionPhrase.hpp"
 #include "mivra/inventory/InventoryBar.hpp"
 #include "mivra/inventory/ItemPointer.hpp"
-#include "mivra/inventory/ItemSheet.hpp"
 #include "mivra/inventory/PickupPopup.hpp"
 #include "mivra/inventory/VerbPhrase.hpp"
 #include "mivra/libs/Foundation.hpp"
@@ -19,6 +18,7 @@
 #include "mivra/theatre/Theatre.hpp"
 #include "platform/base/EventBus.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/display/SheetLayout.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/time/Scheduler.hpp"
 
@@ -41,7 +41,7 @@ constexpr double lockedGroupFadeTime = 500;
 Inventory::Inventory(const Context& context) : Manager(context) {
     const Value config = readConfig("inventory");
     for (const auto& [name, entry] : config["imagesheets"].map())
-        _imageSheets[name] = std::make_shared<platform::ImageSheet>(parseItemSheet(entry, engine.display));
+        _imageSheets[name] = std::make_shared<platform::ImageSheet>(platform::parseImageSheet(entry, engine.display));
     for (const auto& [id, entry] : config["items"].map())
         registerItem(id, ItemDefinition::parse(id, entry));
     for (const Value& entry : config["combinations"].list())

@@ -1,7 +1,6 @@
 // The factories whose visuals come from picture files and image sheets.
 
 #include "mivra/core/Core.hpp"
-#include "mivra/inventory/ItemSheet.hpp"
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/utilities/Utilities.hpp"
 #include "mivra/props/Definition.hpp"
@@ -11,6 +10,7 @@
 #include "mivra/theatre/Theatre.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/display/Display.hpp"
+#include "platform/display/SheetLayout.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/render/Transform.hpp"
 
@@ -26,7 +26,7 @@ std::string inFolderOf(const Stage& stage, const Value& path) {
 
 Sheet loadSheet(const Stage& stage, const std::string& path, Value options) {
     options.set("path", path);
-    return std::make_shared<platform::ImageSheet>(parseItemSheet(options, stage.engine.display));
+    return std::make_shared<platform::ImageSheet>(platform::parseImageSheet(options, stage.engine.display));
 }
 
 platform::SpriteSequence parseSequence(const Value& data) {

@@ -1,15 +1,13 @@
-#include "mivra/inventory/ItemSheet.hpp"
+#include "platform/display/SheetLayout.hpp"
 
 #include "platform/display/Display.hpp"
 
 #include <algorithm>
 
-namespace mivra {
+namespace platform {
 
-using platform::Value;
-
-platform::ImageSheet parseItemSheet(const Value& entry, const platform::Display& display) {
-    platform::ImageSheet sheet{entry["path"].text(), {}};
+ImageSheet parseImageSheet(const Value& entry, const Display& display) {
+    ImageSheet sheet{entry["path"].text(), {}};
     const auto addFrame = [&](float x, float y, const Value& size) {
         sheet.frames.push_back({x, y, x + size["width"].real(), y + size["height"].real()});
     };
@@ -17,7 +15,7 @@ platform::ImageSheet parseItemSheet(const Value& entry, const platform::Display&
         addFrame(frame["x"].real(), frame["y"].real(), frame);
 
     const float border = entry["border"].real();
-    const platform::Size cell{entry["width"].real() + 2 * border, entry["height"].real() + 2 * border};
+    const Size cell{entry["width"].real() + 2 * border, entry["height"].real() + 2 * border};
     if (!sheet.frames.empty() || cell.width < 1)
         return sheet;
     const float sheetWidth = entry["sheetContentWidth"].real(display.imageSize(sheet.path).value_or(cell).width);
@@ -29,4 +27,4 @@ platform::ImageSheet parseItemSheet(const Value& entry, const platform::Display&
     return sheet;
 }
 
-} // namespace mivra
+} // namespace platform
