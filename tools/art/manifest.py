@@ -210,7 +210,7 @@ class Location:
     def defaults(self, **switches):
         self.switches.update(switches)
 
-    def stage(self, name, camera=None, frame=None, exposure=1, bounces=2, polish=1, background=True, **keys):
+    def stage(self, name, camera=None, frame=None, exposure=1, bounces=1, polish=1, background=True, **keys):
         camera = replace(camera, frame=frame) if frame else camera
         stage = Stage(name, camera, self.take_switches(keys), exposure, bounces, polish, keys, self)
         if camera and background:

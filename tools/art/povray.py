@@ -29,7 +29,7 @@ class Quality:
     options: tuple = ()
 
 
-_SMOOTH = ("+A0.2", "+AM2", "+R2", "-J")
+_SMOOTH = ("+A0.35", "+AM2", "+R2", "-J")
 PROBE = Quality(0, 0.5)
 DRAFT = Quality(1, 1)
 FINAL = Quality(2, DENSITY, _SMOOTH)
@@ -85,7 +85,7 @@ class Shot:
     quality: Quality = FINAL
     canvas: Rect = WHOLE
     window: Rect = None  # the part of the canvas that is traced
-    bounces: int = 2
+    bounces: int = 1
     polish: int = 1  # multiplies the samples of indirect light
     light_from: "Shot" = None  # reuses that shot's radiosity
     extra: str = ""  # objects added to the scene
