@@ -1,0 +1,99 @@
+import math
+
+import neurons
+import plates
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
+
+plates.add_decals(decal)
+for number, (sky, land) in enumerate([("#f0b860", "#7a4a28"), ("#8fc0e0", "#d8c890"), ("#e08878", "#403050")]):
+    couple = "".join(f'<circle cx="{x}" cy="{y}" r="3.4"/><path d="M{x - 6} 42q0-{38 - y} 6-{38 - y}t6 {38 - y}z"/>' for x, y in ((13, 18), (22, 20)))
+    decal(f"snapshot{number}", drawing(34, 42, f'<path d="M0 0h34v42H0z" fill="{sky}"/><path d="M0 27q17-{number * 5} 34 0v15H0z" '
+                                               f'fill="{land}"/><g fill="#30242a">{couple}</g>'))
+decal("pulse", drawing(42, 30, '<path d="M0 0h42v30H0z" fill="#04140c"/><path d="M2 17h9l2-3 2 3 2 4 2-16 3 20 2-8h5l2-3 2 3h7" '
+                               'fill="none" stroke="#6f9" stroke-width="1.2"/>'))
+
+NEXT_PLATES = {1: ["airport", "arcade", "cinema", "temple"], 2: ["alley", "bar", "office", "restaurant"],
+               3: ["cell", "court", "hotel", "underpass"]}
+LIGHT = (240, 247, 255)
+DOOR_FRAMES = 29
+
+
+def doorway_pixels(view):
+    rows, columns = view.extent("Doorway").slices(2)
+    return columns.start, rows.start, columns.stop, rows.stop
+
+
+def spill(view, size, share):
+    """Light from a doorway that is open by `share`: a glow round it, and a path across the floor."""
+    left, top, right, bottom = doorway_pixels(view)
+    left = right - (right - left) * share
+    gap, path = Image.new("L", size), Image.new("L", size)
+    ImageDraw.Draw(gap).rectangle((left, top, right, bottom), 255)
+    ImageDraw.Draw(path).polygon([(left, bottom), (right, bottom), (right + 130, size[1]), (left + 130 - 260 * share, size[1])], 80)
+    glow = ImageChops.add(gap.filter(ImageFilter.GaussianBlur(45)).point(lambda value: value * 0.8), path.filter(ImageFilter.GaussianBlur(9)))
+    return ImageChops.lighter(gap, glow)
+
+
+def door_opening(area):
+    def paint(view, frame):
+        """The leaf is cut from the finished room and swung away in perspective, which saves tracing every frame."""
+        room = view.whole(dict(Furnished=area, Decorated=area)).image
+        left, top, right, bottom = doorway_pixels(view)
+        leaf = room.crop((left, top, right, bottom))
+        yield room
+        for number in range(1, DOOR_FRAMES):
+            angle = math.radians(84) * (1 - math.cos(math.pi * number / (DOOR_FRAMES - 1))) / 2
+            nearness = 1 / (1 + 0.2 * math.sin(angle))
+            edge = 700 + (left - 700 + (right - left) * math.cos(angle)) * nearness
+            width = max(1, round(edge - left))
+            picture = room.copy()
+            picture.paste(LIGHT, mask=spill(view, room.size, 1 - width / leaf.width))
+            picture.paste(LIGHT, (left, top, right, bottom))
+            horizon, spread = 360 - top, 1 / nearness
+            corners = (0, 0, 0, leaf.height, leaf.width, horizon + (leaf.height - horizon) * spread, leaf.width, horizon * (1 - spread))
+            swung = leaf.transform((width, leaf.height), Image.QUAD, corners, Image.BICUBIC, fillcolor=LIGHT)
+            picture.paste(Image.blend(swung, Image.new("RGB", swung.size, LIGHT), 0.35 * math.sin(angle)), (left, top))
+            yield picture
+    return paint
+
+
+def belongings(area):
+    return lambda view, frame: view.whole(dict(Furnished=area), moving=True).image
+
+
+def veil(colour, opacity):
+    def paint(view, frame):
+        image = Image.new("RGBA", (1400, 720), colour)
+        image.putalpha(opacity(spill(view, image.size, 1)))
+        return image
+    return paint
+
+
+def white_light(view, frame):
+    return Image.new("RGBA", frame.size_in_pixels(2), LIGHT)
+
+
+def thoughts(view, frame):
+    return neurons.frames(frame.size_in_pixels(2), 30, seed=4)
+
+
+# The script lays each area's own pictures over the centre of the screen, at depths from 0.2 to 101.
+s = stage("downstairsRoom", Camera((0, 1.25, -1.7), (0, 1.25, 3), 76), exposure=1.1)
+s.spot("emblems", box((-1.6, 1.45, 3), (-.8, 1.75, 3)), name="emblems", description="A kite and a heart. The good years.")
+s.spot("emblems", box((.8, 1.45, 3), (1.6, 1.75, 3)), name="emblems", description="An hourglass and a moon. I like these less.")
+s.backdrop("room", DoorOpen=1, z=0.1)
+s.spot("door", "Doorway", name="door", verb="open")
+s.layer("lock", Locked=1)
+s.painted("blankOpen", white_light, on="Doorway")
+s.painted("neuronAnim", thoughts, on="Doorway", stageIndex=4, z=102)
+s.spot("portalDoor", "Doorway", name="portal", verb="walkThrough", stage="hub", z=103)
+for area in range(1, 5):
+    s.painted("items", belongings(area), file=f"stage{area}/items", listed=False)
+    s.backdrop("itemsAndRoom", Furnished=area, Decorated=area, file=f"stage{area}/itemsAndRoom", listed=False)
+    s.painted("doorAnimation", door_opening(area), file=f"doorAnim{area}", listed=False)
+    if area in NEXT_PLATES:
+        waiting = ", ".join(f'"{location}"' for location in NEXT_PLATES[area])
+        s.piece("plate", f"WaitingPlates({waiting})", pivot=(0, 0), DoorOpen=1, file=f"stage{area}/tiles", listed=False)
+s.flat("plate", drawing(2, 2, ""), file="stage4/tiles", listed=False)
+s.painted("portalLight", veil(LIGHT, lambda light: light), file="stage4/portalLight", listed=False)
+s.painted("portalDark", veil((2, 8, 22), lambda light: light.point(lambda value: 170 - 3 * value)), file="stage4/portalDark", listed=False)
