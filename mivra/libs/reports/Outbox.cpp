@@ -56,9 +56,10 @@ void Outbox::post(const std::string& name, std::string body) {
         return;
     const auto onAnswer = [&engine = engine, file = Path::document(name), body](const platform::HttpResponse& answer) {
         if (answer.isError())
-            engine.log.warning("Network error: {}", answer.error);
+            return engine.log.warning("Network error: {}", answer.error);
+        engine.log.info("'{}' was answered with '{:.80}'.", file.name, answer.body);
         // A later record of the same second may have taken the file over, and must wait for its own answer.
-        else if (answer.body == "1" && engine.files.read(file) == body)
+        if (answer.body == "1" && engine.files.read(file) == body)
             engine.files.remove(file);
     };
     engine.http.request({.url = url, .body = std::move(body)}, onAnswer);

@@ -5,6 +5,8 @@
 #include "platform/input/Input.hpp"
 #include "platform/input/TextInput.hpp"
 
+#include <algorithm>
+
 namespace brondel {
 
 using platform::TextInput;
@@ -35,6 +37,8 @@ void TerminalPanel::showHistory(const std::deque<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
         text += '\n' + line;
+    // The font has no glyph for a tab.
+    std::ranges::replace(text, '\t', ' ');
     _history->setText(text);
 }
 
