@@ -17,7 +17,7 @@ from .project import ART, FRAME, KIT, ArtError, digest
 from .vector import Drawing
 from .view import is_on_screen
 
-sys.path.append(str(KIT))  # manifests may import the kit's Python modules
+sys.path += [str(KIT), str(ART)]  # a manifest may `import plates` from the kit, or `from hospital import drawings`
 
 _SHIMMER = 0.3  # the opacity of the animation that plays over a portal's view
 
