@@ -3,7 +3,6 @@
 #include "mivra/core/Core.hpp"
 #include "mivra/flags/Flags.hpp"
 #include "mivra/hud/Hud.hpp"
-#include "mivra/input/Input.hpp"
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/cursor/Cursor.hpp"
 #include "mivra/libs/device/Device.hpp"
@@ -11,7 +10,7 @@
 #include "mivra/libs/settings/Settings.hpp"
 #include "mivra/managers/Fonts.hpp"
 #include "mivra/managers/Language.hpp"
-#include "mivra/ui/ColourMode.hpp"
+#include "mivra/ui/Overlays.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/display/Text.hpp"
 
@@ -54,16 +53,14 @@ void HintPanel::clear() {
     _rows.clear();
     _list->destroyChildren();
 
-    const bool isImmersive = Brondel.Settings.get("hudImmersiveModeEnabled").boolean();
-    const float buttons = isImmersive ? 0 : 2 * Brondel.Settings.get("hudButtonSize").real();
-    _area = Bounds::around(engine.display.contentCentre(), {0.9f * engine.display.safeBounds().width() - buttons,
-                                                            0.9f * engine.display.contentHeight()});
+    _area = Bounds::around(engine.display.contentCentre(),
+                           {ui::panelWidth(*this), ui::panelShare * engine.display.contentHeight()});
     _group->x = _area.centre().x;
     _style.header = {0.8f * _area.width(), 0.1f * _area.height()};
     _style.font = mivra.fonts->get(_fontName);
-    _style.black = inColourMode(*this, Colour::grey(0));
-    _style.white = inColourMode(*this, Colour::grey(1));
-    _style.highlight = inColourMode(*this, {1, 1, 0});
+    _style.black = ui::inColourMode(*this, Colour::grey(0));
+    _style.white = ui::inColourMode(*this, Colour::grey(1));
+    _style.highlight = ui::inColourMode(*this, {1, 1, 0});
     createTitle();
 }
 
@@ -116,7 +113,8 @@ void HintPanel::update(float dt) {
         return;
     if (Brondel.Device.isNintendoSwitch())
         scrollByStick(dt);
-    scrollToJump();
+    if (const float shift = ui::wheelScroll(*this) + ui::scrollToJump(*this, _style.header.height, marginBelowJump()))
+        scrollTo(_list->y + shift);
     _group->toFront();
 }
 
@@ -134,24 +132,11 @@ void HintPanel::scrollByStick(float dt) {
     Brondel.Cursor.hide();
 }
 
-/// Brings a row into view when keys or a controller have jumped to it off the screen.
-void HintPanel::scrollToJump() {
-    const auto& jump = mivra.input->getCurrentPOIPosition();
-    if (!jump)
-        return;
-    const float y = jump->position.y;
-    const float bottom = engine.display.contentHeight();
-    if (y < 0) {
-        scrollTo(_list->y - y + _style.header.height);
-        if (!mivra.shouldCursorBeHidden())
-            Brondel.Cursor.setPosition(Brondel.Cursor.getPosition() + Point{0, _style.header.height});
-    } else if (y > bottom) {
-        float margin = jumpMargin;
-        for (const Handle<HintRow>& row : _rows)
-            if (row->isOpen() && row->isHighlighted())
-                margin = row->height() / 2;
-        scrollTo(_list->y - (y - bottom) - margin);
-    }
+float HintPanel::marginBelowJump() const {
+    for (const Handle<HintRow>& row : _rows)
+        if (row->isOpen() && row->isHighlighted())
+            return row->height() / 2;
+    return jumpMargin;
 }
 
 HintRow* HintPanel::rowAt(Point point) const {
@@ -169,14 +154,13 @@ bool HintPanel::input(const PointerEvent& event) {
         return true;
 
     if (event.phase == ButtonState::JustPressed) {
-        _drag = {point.y, _list->y, rowAt(point)};
+        _drag = {Press(event), _list->y, rowAt(point)};
     } else if (event.phase == ButtonState::JustReleased && _drag) {
         release(point, *std::exchange(_drag, {}));
-    } else if (event.phase == ButtonState::Released || event.state == ButtonState::Released) {
-        // The release went to someone else, such as a button of the HUD.
+    } else if (_drag && _drag->press.isEndedBy(event)) {
         _drag.reset();
     } else if (_drag) {
-        scrollTo(_drag->listY + point.y - _drag->pointerY);
+        scrollTo(_drag->listY + point.y - _drag->press.position.y);
     }
 
     const HintRow* under = event.phase == ButtonState::JustReleased ? nullptr : rowAt(point);

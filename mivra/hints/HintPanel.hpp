@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mivra/hints/HintRow.hpp"
+#include "mivra/ui/Press.hpp"
 
 namespace mivra {
 
@@ -25,7 +26,7 @@ public:
 
 private:
     struct Drag {
-        float pointerY;
+        Press press;
         float listY;
         /// The row on which the press began.
         Handle<HintRow> row;
@@ -35,7 +36,7 @@ private:
     void placeRows();
     void scrollTo(float y);
     void scrollByStick(float dt);
-    void scrollToJump();
+    float marginBelowJump() const;
     void release(Point point, const Drag& drag);
     HintRow* rowAt(Point point) const;
 

@@ -14,8 +14,7 @@
 #include "mivra/libs/settings/Settings.hpp"
 #include "mivra/locations/Locations.hpp"
 #include "mivra/photoAlbum/PhotoAlbum.hpp"
-#include "mivra/stage/Stage.hpp"
-#include "mivra/theatre/Theatre.hpp"
+#include "mivra/ui/Overlays.hpp"
 #include "platform/base/EventBus.hpp"
 
 #include <algorithm>
@@ -93,8 +92,7 @@ void Hints::open() {
 }
 
 void Hints::close() {
-    if (const Stage* stage = mivra.theatre->getCurrentStage())
-        mivra.input->setCurrentPOISection(stage->getPOISection());
+    ui::returnNavigationToStage(*this);
     hide();
     engine.events.dispatch(Event{Event::Type::Hints, Event::Phase::Closed});
 }

@@ -11,7 +11,6 @@
 #include "mivra/input/Input.hpp"
 #include "mivra/inventory/Inventory.hpp"
 #include "mivra/libs/Foundation.hpp"
-#include "mivra/libs/device/Device.hpp"
 #include "mivra/libs/settings/Settings.hpp"
 #include "mivra/libs/transition/Transition.hpp"
 #include "mivra/locations/Locations.hpp"
@@ -19,10 +18,10 @@
 #include "mivra/props/Prop.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "mivra/theatre/Theatre.hpp"
+#include "mivra/ui/Overlays.hpp"
 #include "platform/base/EventBus.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/display/Display.hpp"
-#include "platform/system/SystemInfo.hpp"
 
 #include <algorithm>
 
@@ -117,8 +116,7 @@ void InventoryBar::open(bool instant) {
 
 void InventoryBar::close(bool instant) {
     _mayCloseByItself = false;
-    if (const Stage* stage = mivra.theatre->getCurrentStage())
-        mivra.input->setCurrentPOISection(stage->getPOISection());
+    ui::returnNavigationToStage(*this);
     instant = instant || Brondel.Settings.get("inventoryTransitionsDisabled");
     if (!_isOpen && !instant)
         return;
@@ -155,14 +153,10 @@ float InventoryBar::restingY() const {
     const float bottom = engine.display.contentHeight();
     const float inset = engine.display.safeAreaInsets().top;
     if (!_isOpen)
-        return bottom - inset + statusBarOffset();
+        return bottom - inset + ui::androidStatusBarHeight(*this);
     const float height = _back->height();
     const float overscan = height * Brondel.Settings.get("displayOverscanCorrection").real();
     return bottom - height + (Brondel.Settings.get("inventoryIconBuffer").real() + inset - overscan) / 2;
-}
-
-float InventoryBar::statusBarOffset() const {
-    return Brondel.Device.isAndroid() ? engine.system.statusBarHeight : 0;
 }
 
 void InventoryBar::followPointer(Point pointer) {
@@ -205,7 +199,7 @@ void InventoryBar::layOut() {
     const float gap = std::max(0.0f, settings.get("inventoryIconBuffer").real());
     const float buttonSize = settings.get("hudButtonSize").real();
     const float margin = settings.get("hudImmersiveModeEnabled") ? 0 : buttonSize;
-    const float available = engine.display.safeBounds().width() - statusBarOffset() - 2 * margin;
+    const float available = engine.display.safeBounds().width() - ui::androidStatusBarHeight(*this) - 2 * margin;
     const float pitch = size + gap;
 
     std::vector<const ItemDefinition*> items;
@@ -233,7 +227,7 @@ void InventoryBar::layOut() {
     if (settings.get("accessibilityOneHandedOperation"))
         shift = settings.get("accessibilityLeftHanded") ? margin : -margin;
     _group->x = engine.display.contentCentre().x;
-    _grid->x = shift - statusBarOffset();
+    _grid->x = shift - ui::androidStatusBarHeight(*this);
     _back->setSize({std::max(available - buttonSize + gap, _gridSize.width + 2 * gap), _gridSize.height + 2 * gap});
     _back->setPosition({shift, _back->height() / 2});
     _back->fillColour = Colour::grey(0, settings.get("inventoryBackBarEnabled") ? backAlpha : 0);

@@ -63,7 +63,6 @@ private:
     void deselect(InventoryIcon& icon);
     void slide(bool instant);
     float restingY() const;
-    float statusBarOffset() const;
 
     Owned<platform::Group> _group;
     Handle<platform::Rect> _back;

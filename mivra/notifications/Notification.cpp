@@ -12,7 +12,7 @@
 #include "mivra/notifications/Notifications.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "mivra/theatre/Theatre.hpp"
-#include "mivra/ui/ColourMode.hpp"
+#include "mivra/ui/Overlays.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/display/Text.hpp"
 #include "platform/time/Scheduler.hpp"
@@ -78,7 +78,7 @@ void Notification::redraw() {
     const auto [width, height] = size();
     const auto colour = [this](float level) {
         const Colour plain = Colour::grey(level);
-        return Brondel.Settings.get("graphicsUseSnapshots") ? plain : inColourMode(*this, plain);
+        return Brondel.Settings.get("graphicsUseSnapshots") ? plain : ui::inColourMode(*this, plain);
     };
     const auto outline = [&](platform::Shape& shape, float opacity) {
         shape.fillColour = colour(0).withAlpha(opacity);
