@@ -7,7 +7,7 @@
 
 namespace game {
 
-PortalSound& PortalSound::of(const mivra::Stage& stage) {
+PortalSound& PortalSound::of(mivra::Stage& stage) {
     return dynamic_cast<PortalSound&>(*stage.getScript("portalSound"));
 }
 

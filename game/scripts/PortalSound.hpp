@@ -9,7 +9,7 @@ class PortalSound final : public Script {
 public:
     using Script::Script;
 
-    static PortalSound& of(const mivra::Stage& stage);
+    static PortalSound& of(mivra::Stage& stage);
 
     void updateSound();
     void unlockDoor() { updateSound(); }

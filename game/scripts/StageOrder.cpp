@@ -35,7 +35,7 @@ bool survivesTheHub(std::string_view item) {
 
 } // namespace
 
-StageOrder& StageOrder::of(const mivra::Stage& stage) {
+StageOrder& StageOrder::of(mivra::Stage& stage) {
     return dynamic_cast<StageOrder&>(*stage.getScript("stageOrder"));
 }
 

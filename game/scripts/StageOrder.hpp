@@ -14,7 +14,7 @@ public:
 
     using Script::Script;
 
-    static StageOrder& of(const mivra::Stage& stage);
+    static StageOrder& of(mivra::Stage& stage);
     /// The area of a location's main stage. The hotel has none: its way out is in its lift, and both count as one.
     static std::optional<int> getAreaIndex(std::string_view stageName);
     /// The main stage of a location; any other name is a stage's already.
