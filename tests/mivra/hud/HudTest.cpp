@@ -100,6 +100,7 @@ TEST(Hud, EveryLayoutKeepsTheButtonsApartAndOnTheRightSide) {
 
 TEST(Hud, NoOverlayIsOnTheScreenDuringAPhoto) {
     Workshop game({.settings = {{"cursorDisabled", true}}});
+    game.wait(2000); // for the saving indicator to go
     game.mivra().hud->hide();
     const platform::Bitmap bare = game->display.screenshot();
     game.mivra().hud->show();
