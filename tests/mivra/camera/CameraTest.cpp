@@ -132,7 +132,8 @@ TEST(Camera, ForgetsFilesAndRecordsOnAReset) {
 
 TEST(Camera, RestoresAPhotoWithItsOwnNotesNewestFirst) {
     Studio game;
-    for (const char* name : {"photos/slot1/17.png", "notes/slot1/17~9.png", "notes/slot1/17~10.png", "notes/slot1/117~11.png"})
+    for (const char* name :
+         {"photos/slot1/17.png", "notes/slot1/17~9.png", "notes/slot1/17~10.png", "notes/slot1/117~11.png"})
         game->files.write(Path::temporary(name), "");
     game.camera().restorePhoto(16);
     game.camera().restorePhoto(17);

@@ -33,7 +33,8 @@ public:
 
     std::vector<mivra::Event> heard(mivra::Event::Phase phase) const {
         std::vector<mivra::Event> events;
-        std::ranges::copy_if(_events, std::back_inserter(events), [&](const auto& event) { return event.phase == phase; });
+        std::ranges::copy_if(_events, std::back_inserter(events),
+                             [&](const auto& event) { return event.phase == phase; });
         return events;
     }
 

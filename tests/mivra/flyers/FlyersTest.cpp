@@ -42,8 +42,11 @@ void expectNear(Point actual, Point expected) {
 
 TEST(Flyers, PiecesJoinOnlyWithinTheMargin) {
     Desk desk;
-    for (const auto& [offset, joins] : {std::pair{Point{96, -4}, true}, {{104.9f, 4.9f}, true}, {{105, 0}, false},
-                                        {{95.9f, 0}, false}, {{100, 5}, false}}) {
+    for (const auto& [offset, joins] : {std::pair{Point{96, -4}, true},
+                                        {{104.9f, 4.9f}, true},
+                                        {{105, 0}, false},
+                                        {{95.9f, 0}, false},
+                                        {{100, 5}, false}}) {
         desk.lay("a", {150, 100});
         desk.lay("b", Point{150, 100} + offset);
         EXPECT_EQ(desk.flyers().connectionExists("note", "a", "b") != nullptr, joins) << offset.x << ' ' << offset.y;
