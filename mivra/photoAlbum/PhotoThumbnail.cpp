@@ -13,10 +13,10 @@
 #include "mivra/photoAlbum/Prints.hpp"
 #include "mivra/ui/Button.hpp"
 #include "platform/base/EventBus.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/display/Shapes.hpp"
-
-#include <fmt/core.h>
+#include "platform/display/ThumbnailLoad.hpp"
 
 #include <algorithm>
 
@@ -46,6 +46,8 @@ PhotoThumbnail::PhotoThumbnail(platform::Display& display, const Context& contex
     addButton("pop", "popout", 0, [context, photoID] { prints::popOut(context, photoID); });
     addImprints();
 }
+
+PhotoThumbnail::~PhotoThumbnail() = default;
 
 void PhotoThumbnail::addButton(std::string id, std::string_view picture, float side, std::function<void()> action) {
     const float scale = std::min(Brondel.Settings.get("photoAlbumScale").real(1), 1.0f);
@@ -79,6 +81,7 @@ void PhotoThumbnail::addImprints() {
 
 void PhotoThumbnail::update() {
     isOnScreen() ? develop() : clear();
+    showPicturesIfReady();
 }
 
 bool PhotoThumbnail::isOnScreen() const {
@@ -88,10 +91,31 @@ bool PhotoThumbnail::isOnScreen() const {
 }
 
 void PhotoThumbnail::develop() {
-    if (isDeveloped())
+    if (std::exchange(_isDeveloped, true))
         return;
-    prints::addPhoto(*this, *_pictures, photoID, _size);
-    prints::addNotes(*this, *_pictures, photoID, _size);
+    const int pixels = int(_size.width / engine.display.contentScale());
+    _loads.emplace_back(engine.files, mivra.camera->getPhotoPath(photoID), pixels);
+    if (const auto notes = mivra.camera->getNotePaths(photoID); !notes.empty())
+        _loads.emplace_back(engine.files, notes.front(), pixels);
+}
+
+void PhotoThumbnail::showPicturesIfReady() {
+    if (_loads.empty() || !std::ranges::all_of(_loads, &platform::ThumbnailLoad::isReady))
+        return;
+    for (platform::ThumbnailLoad& load : _loads) {
+        if (const auto bitmap = load.take())
+            mivra.applyModeFilter(_pictures->add<platform::Image>(bitmap, _size));
+        else
+            engine.log.warning("Photo {} or its notes cannot be read.", photoID);
+    }
+    _loads.clear();
+}
+
+void PhotoThumbnail::clear() {
+    if (!std::exchange(_isDeveloped, false))
+        return;
+    _loads.clear();
+    _pictures->destroyChildren();
 }
 
 bool PhotoThumbnail::input(const PointerEvent& event) {

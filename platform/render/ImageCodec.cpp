@@ -3,6 +3,8 @@
 #include "platform/render/Surface.hpp"
 
 #include <SDL_image.h>
+#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <istream>
@@ -74,6 +76,34 @@ SDL_RWops appendingTo(std::string& bytes) {
     return stream;
 }
 
+/// For speed before size: a photo is written while the player waits, and SDL's settings take several times as long.
+bool writePng(const Pixels& pixels, bool isOpaque, std::string& bytes) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) { // NOLINT(cert-err52-cpp): libpng reports errors in no other way
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+
+    const auto append = [](png_structp self, png_bytep data, std::size_t size) {
+        static_cast<std::string*>(png_get_io_ptr(self))->append(reinterpret_cast<const char*>(data), size);
+    };
+    png_set_write_fn(png, &bytes, append, [](png_structp) {});
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_IHDR(png, info, png_uint_32(pixels.size.width), png_uint_32(pixels.size.height), 8,
+                 isOpaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    if (isOpaque)
+        png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < pixels.size.height; ++y)
+        png_write_row(png, &pixels.at(0, y).red);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
 } // namespace
 
 std::optional<PixelSize> readImageSize(std::istream& file) {
@@ -105,17 +135,17 @@ std::optional<Pixels> decodeImage(std::string_view bytes) {
 }
 
 std::optional<std::string> encodeImage(Pixels pixels, ImageFormat format) {
-    if (format == ImageFormat::Png)
-        std::ranges::transform(pixels.data, pixels.data.begin(), unpremultiplied);
-    const Surface surface = viewOf(pixels);
-    if (!surface)
-        return std::nullopt;
-
     std::string bytes;
+    if (format == ImageFormat::Png) {
+        const bool isOpaque = pixels.isOpaque();
+        if (!isOpaque)
+            std::ranges::transform(pixels.data, pixels.data.begin(), unpremultiplied);
+        return writePng(pixels, isOpaque, bytes) ? std::optional(std::move(bytes)) : std::nullopt;
+    }
+
+    const Surface surface = viewOf(pixels);
     SDL_RWops stream = appendingTo(bytes);
-    const int status = format == ImageFormat::Png ? IMG_SavePNG_RW(surface.get(), &stream, 0)
-                                                  : IMG_SaveJPG_RW(surface.get(), &stream, 0, jpegQuality);
-    if (status != 0)
+    if (!surface || IMG_SaveJPG_RW(surface.get(), &stream, 0, jpegQuality) != 0)
         return std::nullopt;
     return bytes;
 }

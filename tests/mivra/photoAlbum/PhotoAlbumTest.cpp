@@ -69,6 +69,7 @@ TEST_F(PhotoAlbum, ListsNewestFirstScrollsToItsEndsAndHoldsOnlyThePicturesInView
     EXPECT_LE(thumbnails()[0]->contentBounds().yMax, thumbnails()[2]->contentBounds().yMin);
     EXPECT_TRUE(thumbnails().front()->isDeveloped());
     EXPECT_FALSE(thumbnails().back()->isDeveloped());
+    EXPECT_TRUE(waitUntil([&] { return pixel(centreOf(thumbnails().front().get())) == Studio::blue; }));
 
     const float top = album().getGrid()->y;
     drag({284, 250}, {284, 150});
@@ -194,6 +195,7 @@ TEST_F(PhotoAlbum, ADamagedPhotoIsABlankTileThatCanBeDrawnOnAndDeleted) {
     engine().files.write(camera().getPhotoPath(photo), "not a picture");
     engine().files.write(camera().getNotePath(photo, 1), "nor this");
     openWith(1);
+    ASSERT_TRUE(waitUntil([&] { return hasLogged("cannot be read"); }, 600'000));
     const platform::Colour tile = pixel(centreOf(thumbnails().front().get()));
     EXPECT_GT(std::min({tile.r, tile.g, tile.b}), 0.7f);
 

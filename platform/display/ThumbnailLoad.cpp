@@ -1,0 +1,54 @@
+#include "platform/display/ThumbnailLoad.hpp"
+
+#include "platform/files/Files.hpp"
+#include "platform/render/ImageCodec.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+using render::Pixels;
+using render::Rgba;
+
+Pixels halved(const Pixels& pixels) {
+    Pixels half({pixels.size.width / 2, pixels.size.height / 2});
+    for (int y = 0; y < half.size.height; ++y)
+        for (int x = 0; x < half.size.width; ++x) {
+            const Rgba* above = &pixels.at(2 * x, 2 * y);
+            const Rgba* below = &pixels.at(2 * x, 2 * y + 1);
+            const auto mean = [&](std::uint8_t Rgba::*channel) {
+                return std::uint8_t(
+                    (above[0].*channel + above[1].*channel + below[0].*channel + below[1].*channel + 2) / 4);
+            };
+            half.at(x, y) = {mean(&Rgba::red), mean(&Rgba::green), mean(&Rgba::blue), mean(&Rgba::alpha)};
+        }
+    return half;
+}
+
+std::shared_ptr<Bitmap> decodeSmall(const std::string& bytes, int minimumWidth) {
+    std::istringstream header(bytes);
+    std::optional<Pixels> pixels = render::readImageSize(header) ? render::decodeImage(bytes) : std::nullopt;
+    if (!pixels)
+        return nullptr;
+    while (pixels->size.width / 2 >= std::max(minimumWidth, 1) && pixels->size.height > 1)
+        pixels = halved(*pixels);
+
+    std::ranges::transform(pixels->data, pixels->data.begin(), render::unpremultiplied);
+    auto bitmap = std::make_shared<Bitmap>(pixels->size);
+    std::memcpy(bitmap->bytes().data(), pixels->data.data(), bitmap->bytes().size());
+    return bitmap;
+}
+
+} // namespace
+
+ThumbnailLoad::ThumbnailLoad(const Files& files, const Path& path, int minimumWidth)
+    : _result(std::async(std::launch::async, decodeSmall, files.read(path).value_or(""), minimumWidth)) {}
+
+bool ThumbnailLoad::isReady() const {
+    return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/display/Paint.hpp"
+
+#include <future>
+
+namespace platform {
+
+class Files;
+
+/// Decodes a large picture on a thread of its own, for lists that must not stutter while their pictures come in.
+/// That thread sees nothing but the file's bytes.
+class ThumbnailLoad {
+public:
+    /// The picture is halved for as long as it stays at least `minimumWidth` pixels wide.
+    ThumbnailLoad(const Files& files, const Path& path, int minimumWidth);
+
+    bool isReady() const;
+    /// Once only; waits if it must. Null for a file that is missing or damaged.
+    std::shared_ptr<Bitmap> take() { return _result.get(); }
+
+private:
+    std::future<std::shared_ptr<Bitmap>> _result;
+};
+
+} // namespace platform
