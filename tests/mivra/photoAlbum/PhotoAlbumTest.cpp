@@ -196,7 +196,7 @@ TEST_F(PhotoAlbum, ADamagedPhotoIsABlankTileThatCanBeDrawnOnAndDeleted) {
     engine().files.write(camera().getNotePath(photo, 1), "nor this");
     openWith(1);
     ASSERT_TRUE(waitUntil([&] { return hasLogged("cannot be read"); }, 600'000));
-    const platform::Colour tile = pixel(centreOf(thumbnails().front().get()));
+    const platform::Colour tile = pixel(centreOf(thumbnails().front().get()) - Point{20, 0});
     EXPECT_GT(std::min({tile.r, tile.g, tile.b}), 0.7f);
 
     scribble();
