@@ -10,7 +10,7 @@ def place(name, *layers):
 
 
 def air(low, high, strength=1, gusts=0.3):
-    return lambda: noise(LENGTH, low, high) * (1 + 3 * gusts * noise(LENGTH, 0.05, 0.3)) * strength
+    return lambda: noise(LENGTH, low, high) * np.exp(2 * gusts * noise(LENGTH, 0.05, 0.2)) * strength
 
 
 def hum(pitch, strength):

@@ -46,7 +46,7 @@ def swell(length):
 
 def band(sound, low, high):
     """Filters round the ends, so that a loop stays seamless."""
-    pitches = np.maximum(np.fft.rfftfreq(len(sound), 1 / RATE), 1)
+    pitches = np.maximum(np.fft.rfftfreq(len(sound), 1 / RATE), 0.001)
     return np.fft.irfft(np.fft.rfft(sound) / np.sqrt((1 + (low / pitches) ** 4) * (1 + (pitches / high) ** 4)), len(sound))
 
 
