@@ -135,7 +135,7 @@ void Stage::placeVisual() {
 
 void Stage::postBuild() {
     const int build = _buildNumber;
-    callScripts(&StageScript::onStageChange, std::string(_id));
+    callScripts(&StageScript::onStageChange, _id);
     if (build == _buildNumber)
         callScripts(&StageScript::onPostBuild);
     for (Prop* prop : getProps())
@@ -265,7 +265,7 @@ void Stage::tearDown() {
     _events.reset();
     if (!_poiSection.empty())
         mivra.input->clearPointsOfInterest(_poiSection);
-    engine.events.guard([this] { callScripts(&StageScript::onDestroy); });
+    callScripts(&StageScript::onDestroy);
     cancelTimers();
     cancelTransitions();
 

@@ -132,16 +132,20 @@ public:
     bool isFlag(std::string_view name, const Value& value, std::string_view scope = {}, const Slot& slot = {}) const;
 
     /// Calls a hook on every script, and says whether any answered true:
-    /// `stage.callScripts(&StageScript::onItemPickup, itemID)`.
+    /// `stage.callScripts(&StageScript::onItemPickup, itemID)`. A script that throws is reported and passed over.
     template <class Result, class... Params, class... Args>
     bool callScripts(Result (StageScript::*hook)(Params...), Args&&... args) {
         bool isAccepted = false;
         const int build = _buildNumber;
         for (std::size_t i = 0; i < _scripts.size() && build == _buildNumber; ++i) {
-            if constexpr (std::is_void_v<Result>)
-                (scriptAt(i).*hook)(args...);
-            else
-                isAccepted |= (scriptAt(i).*hook)(args...);
+            try {
+                if constexpr (std::is_void_v<Result>)
+                    (scriptAt(i).*hook)(args...);
+                else
+                    isAccepted |= (scriptAt(i).*hook)(args...);
+            } catch (...) {
+                reportScriptError();
+            }
         }
         return isAccepted;
     }
@@ -210,6 +214,7 @@ private:
     void startScripts();
     void attachScript(const Value& entry);
     StageScript& scriptAt(std::size_t index);
+    void reportScriptError();
     void leaveScriptsToShell();
     void tearDown();
     bool isEnding() const { return _isTearingDown || isDestroyed(); }

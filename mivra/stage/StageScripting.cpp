@@ -5,6 +5,7 @@
 #include "mivra/props/Prop.hpp"
 #include "mivra/stage/ScriptRegistry.hpp"
 #include "mivra/theatre/Theatre.hpp"
+#include "platform/base/EventBus.hpp"
 #include "platform/base/Log.hpp"
 
 #include <algorithm>
@@ -60,6 +61,10 @@ StageScript& Stage::scriptAt(std::size_t index) {
         script->params = params;
     }
     return *script;
+}
+
+void Stage::reportScriptError() {
+    engine.events.guard([] { throw; });
 }
 
 // The hook that asked for the reload is still running in one of the old scripts, and may yet start a timer. So they

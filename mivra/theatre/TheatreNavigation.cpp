@@ -32,7 +32,7 @@ std::optional<std::string> Theatre::changeStage(std::string_view name, const Tra
     const std::string path = getStagePath(name);
     _isChangingStage = true;
     if (Stage* stage = getCurrentStage())
-        engine.events.guard([stage] { stage->callScripts(&StageScript::onStageChange, std::string_view()); });
+        stage->callScripts(&StageScript::onStageChange, std::string_view());
     mivra.messages->stop();
     mivra.messages->hide();
     if (!stageFileExists(path)) {
@@ -46,7 +46,7 @@ std::optional<std::string> Theatre::changeStage(std::string_view name, const Tra
     StageTransition::Picture oldPicture = leaveCurrentStage(isAnimated);
     const Handle<Stage> stage = loadStage(path);
     if (stage)
-        engine.events.guard([&] { stage->callScripts(&StageScript::onStagePreChange, std::string(stage->getID())); });
+        stage->callScripts(&StageScript::onStagePreChange, stage->getID());
     StageTransition::Picture newPicture = stage && oldPicture ? stage->capture() : nullptr;
 
     if (newPicture) {
