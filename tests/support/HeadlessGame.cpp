@@ -12,10 +12,7 @@ namespace test {
 
 namespace {
 
-std::string settingsFile(const GameOptions& options) {
-    platform::Value::Map settings = options.settings;
-    settings.emplace("windowWidth", options.windowSize.width);
-    settings.emplace("windowHeight", options.windowSize.height);
+std::string settingsFile(const platform::Value::Map& settings) {
     std::string text;
     for (const auto& [key, value] : settings)
         text += key + ":" + value.toJson() + ",\n";
@@ -38,7 +35,7 @@ HeadlessGame::HeadlessGame(GameOptions options)
         files.write("ovrisk.cfg", R"({"disabled": true})");
     for (const auto& [name, content] : options.files)
         files.write(name, content);
-    files.write(platform::Path::document("settings.ini"), settingsFile(options));
+    files.write(platform::Path::document("settings.ini"), settingsFile(options.settings));
     start();
 }
 

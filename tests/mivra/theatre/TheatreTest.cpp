@@ -217,11 +217,12 @@ TEST_F(TheatreTest, AStageFollowsTheWindowsShapeOnceNoPassageIsPlaying) {
     start().enter("red");
     core().input->disable();
     hooks.take();
+    // A whole frame would put the display back to the size of the off-screen window.
     game->engine().display.resize({800, 600});
-    game->step(3);
+    theatre().update(1);
     EXPECT_THAT(hooks.take(), IsEmpty());
     core().input->enable();
-    game->step(2);
+    theatre().update(1);
     EXPECT_EQ(at("door"), (Point{140, 180}));
 }
 
