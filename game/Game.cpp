@@ -5,6 +5,8 @@
 #include "game/scripts/Hub.hpp"
 #include "game/scripts/PortalSound.hpp"
 #include "game/scripts/StageOrder.hpp"
+#include "game/stages/stage1/castle/Castle.hpp"
+#include "game/stages/stage1/hospital/Hospital.hpp"
 
 namespace game {
 
@@ -15,6 +17,9 @@ void registerScripts(ScriptRegistry& scripts) {
     scripts.addShared<Flashback>("flashback");
 
     hub::addScripts(scripts);
+
+    castle::addScripts(scripts);
+    hospital::addScripts(scripts);
 }
 
 } // namespace game

@@ -127,6 +127,7 @@ protected:
     void useUp(std::string_view item);
     /// Leaves the items picked up and not held, whatever they were, so that no prop offers them again.
     void markUsed(IDs items);
+    void markUsedIf(bool condition, IDs items) { markUsed(condition ? items : IDs()); }
     void forget(std::string_view item);
 
     void play(std::string_view cue, std::optional<float> volume = {});

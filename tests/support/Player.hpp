@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mivra/props/Prop.hpp"
 #include "tests/support/HeadlessGame.hpp"
 
 namespace test {

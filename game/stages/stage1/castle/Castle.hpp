@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/scripts/CloseUp.hpp"
+#include "game/scripts/Locations.hpp"
+
+namespace game::castle {
+
+namespace stages {
+inline constexpr std::string_view main = "stage1-castle";
+inline constexpr std::string_view artefact = "stage1-castle-artefact";
+inline constexpr std::string_view stones = "stage1-castle-artefact-close";
+inline constexpr std::string_view chair = "stage1-castle-chair";
+inline constexpr std::string_view leftDoor = "stage1-castle-leftDoor";
+inline constexpr std::string_view steps = "stage1-castle-leftDoor-steps";
+inline constexpr std::string_view darkStairs = "stage1-castle-stairs";
+inline constexpr std::string_view litStairs = "stage1-castle-stairs-lit";
+inline constexpr std::string_view table = "stage1-castle-table";
+inline constexpr std::string_view crest = "stage1-castle-table-crestPuzzle";
+inline constexpr std::string_view lamps = "stage1-castle-table-platePuzzle";
+inline constexpr std::string_view vice = "stage1-castle-vice";
+} // namespace stages
+
+inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
+inline constexpr StageFlag sealPlaced{stages::leftDoor, "shape{}Placed"};
+inline constexpr StageFlag doorOpen{stages::leftDoor, "doorOpen"};
+inline constexpr StageFlag jarPlaced{stages::darkStairs, "jarPlaced"};
+inline constexpr StageFlag platePlaced{stages::table, "platePlaced"};
+inline constexpr StageFlag boxUnlocked{stages::table, "boxUnlocked"};
+inline constexpr StageFlag goldenShapesPlaced{stages::table, "goldenShapesPlaced"};
+inline constexpr StageFlag customShapePlaced{stages::table, "customShapePlaced"};
+inline constexpr StageFlag crestCompleted{stages::table, "flagCompleted"};
+inline constexpr StageFlag shapeInVice{stages::vice, "shapePlaced"};
+
+/// What the one lump of wax becomes at each stop of the vice.
+inline constexpr std::array<std::string_view, 5> customShapes{
+    "customShapeOctagon", "customShapePentagon", "customShapeStar1", "customShapeStar2", "customShapeSpikey"};
+
+void addStones(ScriptRegistry& scripts);
+void addLeftDoor(ScriptRegistry& scripts);
+void addStairs(ScriptRegistry& scripts);
+void addTable(ScriptRegistry& scripts);
+void addCrest(ScriptRegistry& scripts);
+void addLamps(ScriptRegistry& scripts);
+void addVice(ScriptRegistry& scripts);
+
+void addScripts(ScriptRegistry& scripts);
+
+} // namespace game::castle

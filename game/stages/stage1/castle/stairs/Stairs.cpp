@@ -1,0 +1,39 @@
+#include "game/stages/stage1/castle/Castle.hpp"
+#include "game/stages/stage1/hospital/Hospital.hpp"
+
+namespace game::castle {
+namespace {
+
+/// The stairs down which Brannoc fell, until the jar from the school lights them.
+class DarkStairs final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    void build() override {
+        onUse("glowingJar", [this] {
+            set(jarPlaced);
+            useUp("glowingJar");
+            play("generic-metalPlace");
+            sayOnArrival("|That's better.|");
+            goTo(stages::litStairs);
+        });
+    }
+};
+
+class LitStairs final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    void build() override { hideIf(isSet(hospital::buttonReplaced), {"button"}); }
+};
+
+} // namespace
+
+void addStairs(ScriptRegistry& scripts) {
+    scripts.add<DarkStairs>(stages::darkStairs, stages::main);
+    scripts.add<LitStairs>(stages::litStairs, stages::main);
+}
+
+} // namespace game::castle

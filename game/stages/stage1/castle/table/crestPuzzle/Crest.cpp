@@ -1,0 +1,123 @@
+#include "game/stages/stage1/castle/Castle.hpp"
+#include "mivra/libs/maths/Maths.hpp"
+
+namespace game::castle {
+namespace {
+
+constexpr StageFlag positions{stages::crest, "positions"};
+
+using Layout = std::array<std::string, 8>;
+
+constexpr std::string_view vacant = "empty";
+constexpr std::string_view waxPrefix = "customShape";
+
+bool isStar(std::string_view shape) {
+    return shape.starts_with("star") || shape == "customShape3";
+}
+
+bool matchesThrone(const Layout& slots) {
+    return std::all_of(slots.begin(), slots.begin() + 4, isStar) && slots[4] == "circle" && slots[5] == "triangle" &&
+           slots[6] == "moon" && slots[7] == "square";
+}
+
+/// Seven golden symbols and one of wax, swapped about until they match the crest on the throne.
+class Crest final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    /// A symbol that is let go nearer than this to where it lay was only tapped.
+    static constexpr float tapDistance = 20;
+
+    void build() override {
+        if (cameFrom(stages::table))
+            play("castle-boxOpen");
+        showIf(isSet(platePlaced), {"plate"});
+        if (const std::vector<std::string> saved = get(positions).texts(); saved.size() == _layout.size())
+            std::ranges::copy(saved, _layout.begin());
+        layOut();
+
+        onDrag("symbol", {.when = [this](Prop&) { return !isSet(crestCompleted); },
+                          .begin = [this](const Drag&) { _hasMoved = false; },
+                          .move = [this](const Drag& drag) { carry(drag); },
+                          .end = [this](const Drag& drag) { drop(drag); }});
+        onUse("goldenShapes", [this] {
+            set(goldenShapesPlaced);
+            useUp("goldenShapes");
+            layOut();
+            play("generic-woodPlace");
+        });
+        for (std::size_t i = 0; i < customShapes.size(); ++i)
+            onUse(customShapes[i], [this, i] { placeWax(i); });
+    }
+
+    void layOut() {
+        const auto slots = props("slot");
+        showIf(isSet(goldenShapesPlaced), {"slot"});
+        for (Prop* symbol : props("symbol")) {
+            const std::string shape = (*symbol)["shape"].text();
+            const auto place = std::ranges::find(_layout, shape);
+            symbol->setVisible(place != _layout.end() && (isSet(goldenShapesPlaced) || shape.starts_with(waxPrefix)));
+            if (place != _layout.end())
+                symbol->setPosition(slots.at(place - _layout.begin())->getPosition());
+        }
+        set(positions, Value::listOf(_layout));
+    }
+
+    void carry(const Drag& drag) {
+        drag.prop.setPosition(drag.position());
+        drag.prop.toFront();
+        _hasMoved |= brondel::Maths::vectorMagnitude(drag.travel()) >= tapDistance;
+    }
+
+    void drop(const Drag& drag) {
+        const std::string shape = drag.prop["shape"].text();
+        const auto slots = props("slot");
+        const auto target = std::ranges::find_if(
+            slots, [&](const Prop* slot) { return slot->visual().contentBounds().contains(drag.pointer); });
+        if (target != slots.end())
+            std::swap(*std::ranges::find(_layout, shape), _layout.at(target - slots.begin()));
+        play("generic-woodPlace");
+        layOut();
+        judge();
+        if (!_hasMoved && shape.starts_with(waxPrefix) && !isSet(crestCompleted))
+            takeWax(shape);
+    }
+
+    void placeWax(std::size_t mould) {
+        const auto gap = std::ranges::find(_layout, vacant);
+        if (gap == _layout.end())
+            return;
+        *gap = fmt::format("{}{}", waxPrefix, mould + 1);
+        set(customShapePlaced);
+        useUp(customShapes[mould]);
+        play("castle-shapePlace");
+        layOut();
+        judge();
+    }
+
+    void takeWax(const std::string& shape) {
+        *std::ranges::find(_layout, shape) = vacant;
+        set(customShapePlaced, false);
+        layOut();
+        pickUp(customShapes.at(shape.back() - '1'));
+    }
+
+    void judge() {
+        if (!matchesThrone(_layout))
+            return;
+        set(crestCompleted);
+        revealStage(stages::table);
+    }
+
+    Layout _layout{"circle", "moon", "square", "star1", "triangle", "star2", "star3", std::string(vacant)};
+    bool _hasMoved = false;
+};
+
+} // namespace
+
+void addCrest(ScriptRegistry& scripts) {
+    scripts.add<Crest>(stages::crest, stages::table);
+}
+
+} // namespace game::castle

@@ -1,0 +1,103 @@
+#include "tests/playthrough/Walkthrough.hpp"
+
+namespace test {
+namespace {
+
+void pressNames(Player& player, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        player.click(with("button", "person", name));
+}
+
+void raiseBlocks(Player& player, std::array<int, 6> presses) {
+    for (int block = 1; block <= 6; ++block)
+        player.click({"block", block}, presses[block - 1]);
+}
+
+void findDoorKey(Player& player) {
+    player.visit("stage1-hospital-cinemaTickets");
+    player.back();
+    player.take("metalPlateFloor", "roundMetalPlate");
+    player.visit("stage1-hospital-cylinderPuzzle");
+    player.use("roundMetalPlate");
+    player.turn("plate", 65);
+    EXPECT_EQ(player.prop("plate").getRotation(), 58);
+    player.back();
+
+    player.click("nameBox");
+    pressNames(player, {"sam", "sia", "pam", "tay", "tom", "tia"});
+    player.take("card", "staffIDCard");
+    player.back();
+    player.visit("stage1-hospital-EKG");
+    player.use("staffIDCard");
+    player.wait(2200);
+    player.back();
+
+    player.visit("stage1-hospital-heightBox");
+    raiseBlocks(player, {1, 4, 0, 2, 1, 3});
+    player.take("key", "hospitalDoorKey");
+    player.back();
+}
+
+} // namespace
+
+void playHospital(Player& player) {
+    if (!player.flag("stage1-hospital", "mainDoorUnlocked"))
+        findDoorKey(player);
+
+    player.visit("stage1-hospital-hospitalSignPuzzle");
+    player.dragBy("slider", {-152, 0});
+    player.back();
+    player.visit("stage1-hospital-safe");
+    player.visit("stage1-hospital-safe-keypad");
+    if (player.holds("hospitalSafeButton")) {
+        player.use("hospitalSafeButton");
+        for (const int key : {5, 3, 6, 1, 2, 7, 8, 4})
+            player.click({"button", key});
+        player.take("key", "stage1Key");
+    } else {
+        player.back();
+    }
+    player.back();
+    leaveLocation(player, "hospital");
+}
+
+namespace {
+
+struct Hospital : LocationTest {
+    Hospital() : LocationTest("hospital") {}
+};
+
+TEST_P(Hospital, IsFinishedWithNothingBroughtIn) {
+    playHospital(player);
+    EXPECT_THAT(player.items(), testing::IsEmpty());
+}
+
+TEST_P(Hospital, ASeventhNameDoesNotJamTheBox) {
+    player.click("nameBox");
+    pressNames(player, {"sam", "sia", "pam", "tay", "tom"});
+    const Point sixth = player.reach(with("button", "person", "tim"));
+    const Point seventh = player.reach(with("button", "person", "tia"));
+    player.inOneGo([&] {
+        player.clickAt(sixth);
+        player.clickAt(seventh);
+    });
+    EXPECT_FALSE(player.sees("card"));
+
+    pressNames(player, {"sam", "sia", "pam", "tay", "tom", "tia"});
+    player.take("card", "staffIDCard");
+}
+
+TEST_P(Hospital, LeavingWhileTheLastBlockSlidesStillOpensTheBox) {
+    player.visit("stage1-hospital-heightBox");
+    raiseBlocks(player, {1, 4, 0, 2, 1, 2});
+    EXPECT_FALSE(player.sees("key"));
+    player.clickAt(player.reach({"block", 6}));
+    player.game().restart();
+    player.play();
+    player.take("key", "hospitalDoorKey");
+}
+
+PLAY_IN_EVERY_WAY(Hospital);
+
+} // namespace
+} // namespace test
