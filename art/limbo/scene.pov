@@ -50,7 +50,7 @@ union {
 // For the menu: plates on threads, to either side of the buttons.
 #declare HungMemories = array[8] { "house", "castle", "arcade", "temple", "restaurant", "alley", "hotel", "underpass" }
 #declare HungPlaces = array[8] {
-  <-.78, 1.72, -.3>, <-1.22, 1.5, .1>, <-.68, 1.08, -.45>, <-1.85, 2.2, .9>, <.8, 1.8, -.2>, <1.15, 1.42, 0>, <.72, 1.1, -.35>, <1.9, 2.25, 1>
+  <-.78, 1.72, -.3>, <-1.22, 1.5, .1>, <-.56, 1.08, -.45>, <-1.85, 2.2, .9>, <.8, 1.8, -.2>, <1.15, 1.42, 0>, <.6, 1.1, -.35>, <1.9, 2.25, 1>
 }
 #macro HungPlate(Number)
   object {
@@ -59,7 +59,7 @@ union {
   }
 #end
 #if (PlatesHung)
-  #for (I, 0, 7) HungPlate(I) Rod(HungPlaces[I] + y*.11, HungPlaces[I] + y*4, .0009, Brass()) #end
+  #for (I, 0, 7) HungPlate(I) Rod(HungPlaces[I] + y*.11, HungPlaces[I] + y*4, .0021, Brass()) #end
   Fill(<0, 1.2, -1.2>, Tungsten, .3)
 #end
 

@@ -7,6 +7,8 @@ from scipy import ndimage
 from .geometry import WHOLE, Rect
 from .project import DENSITY, FRAME
 
+BLOOM_REACH = 36  # units
+_LEAST_GLOW = 150  # light above the threshold, summed over square units, whose bloom shows
 _BLOOM_CELL = 4  # units
 _BLOOM_THRESHOLD = 0.9
 _BLOOM_HALOS = ((1, 0.16), (4, 0.14))  # radius in cells, strength
@@ -15,7 +17,7 @@ _CROSSTALK = 0.03  # lets very bright colours burn out to white, as they do on f
 
 _NOTICEABLE = 5 / 255
 _OBVIOUS = 22 / 255
-_FADE_AT_BORDER = 4  # units
+_FADE_AT_BORDER = 6  # units
 
 
 def _resized(pixels, size):
@@ -29,9 +31,13 @@ def at_density(pixels, rect, density):
     return pixels if pixels.shape[1::-1] == size else _resized(pixels, size)
 
 
+def _excess(light):
+    return light.clip(_BLOOM_THRESHOLD, 6) - _BLOOM_THRESHOLD
+
+
 def _bloom(frame, rect, density):
     step = round(_BLOOM_CELL * density)
-    sparse = frame[::density, ::density].clip(_BLOOM_THRESHOLD, 6) - _BLOOM_THRESHOLD
+    sparse = _excess(frame[::density, ::density])
     cells = sparse.reshape(-1, _BLOOM_CELL, FRAME[0] // _BLOOM_CELL, _BLOOM_CELL, 3).mean(axis=(1, 3))
     halo = sum(strength * ndimage.gaussian_filter(cells, (radius, radius, 0)) for radius, strength in _BLOOM_HALOS)
     rows, columns = rect.slices(density)
@@ -99,19 +105,30 @@ def obvious(change):
     return change > min(_OBVIOUS, change.max() / 2)
 
 
-def soft_mask(change, rect, density):
-    """Opaque wherever something changed, holes included, and fading out round that and at the window's border."""
-    changed = (ndimage.uniform_filter(change, 3) > _NOTICEABLE)
+def soft_mask(change, density):
+    """Opaque wherever something changed, holes included, and fading out round that."""
+    changed = ndimage.uniform_filter(change, 3) > _NOTICEABLE
     solid = ndimage.binary_fill_holes(ndimage.maximum_filter(changed, 2 * density + 1))
-    mask = np.maximum(ndimage.gaussian_filter(solid.astype(np.float32), 0.8 * density), changed)
+    return np.maximum(ndimage.gaussian_filter(solid.astype(np.float32), 0.8 * density), changed)
 
+
+def patched(frame, other, window, density):
+    """The frame with a window of another, faded in at its border so that a shadow cut short there shows no seam."""
     def fade(length, open_start, open_end):
         ramp = (np.arange(length) + 0.5) / (_FADE_AT_BORDER * density)
         return np.minimum(ramp if open_start else 1, ramp[::-1] if open_end else np.ones(length)).clip(0, 1)
 
-    rows = fade(mask.shape[0], rect.top > WHOLE.top, rect.bottom < WHOLE.bottom)
-    columns = fade(mask.shape[1], rect.left > WHOLE.left, rect.right < WHOLE.right)
-    return mask * rows[:, None] * columns[None, :]
+    width, height = window.size_in_pixels(density)
+    share = np.outer(fade(height, window.top > WHOLE.top, window.bottom < WHOLE.bottom),
+                     fade(width, window.left > WHOLE.left, window.right < WHOLE.right))
+    result, part = frame.copy(), window.slices(density)
+    result[part] += share[..., None] * (other[part] - frame[part])
+    return result
+
+
+def glow_differs(frame, other, window, density):
+    part = window.slices(density)
+    return np.abs(_excess(frame[part]) - _excess(other[part])).sum() > _LEAST_GLOW * density ** 2
 
 
 def body_mask(old, new, rect, density):

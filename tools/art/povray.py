@@ -11,14 +11,14 @@ from collections import defaultdict
 from dataclasses import dataclass, field, replace
 from pathlib import Path
 
-from . import exr
+from . import exr, slots
 from .geometry import WHOLE, Rect
 from .project import DENSITY, FRAME, KIT, WORK, ArtError, digest
-from .slots import slot
 from .vector import Drawing
 
 _FONTS = Path("/usr/share/fonts/truetype")
 _KEEP_OLD_RENDERS = 30 * 60  # seconds
+_FEW_PIXELS = 80_000
 _NOT_SCENERY = {".py", ".md", ".json"}
 
 
@@ -200,13 +200,14 @@ class Renderer:
             if not result.with_suffix(".exr").exists():
                 result.with_suffix(".pov").write_text(source)
                 pixels = math.prod((shot.window or shot.canvas).size_in_pixels(shot.quality.density))
-                threads = 1 if pixels < 60_000 else 4
-                self._run([f"{name}.pov", f"+O{name}-partial.exr", "+FE", "-D", "-V", f"+WT{threads}", *options])
+                is_long = pixels > _FEW_PIXELS and shot.quality.level > 0
+                self._run([f"{name}.pov", f"+O{name}-partial.exr", "+FE", "-D", "-V", *options], is_long)
                 (self._folder / f"{name}-partial.exr").replace(result.with_suffix(".exr"))
         return result
 
-    def _run(self, arguments):
-        with slot(self._urgent):
+    def _run(self, arguments, is_long):
+        arguments = [*arguments, "+WT4" if is_long else "+WT1"]
+        with slots.slot(slots.URGENT if self._urgent else slots.LONG if is_long else slots.SHORT):
             if self._failure:
                 raise self._failure
             process = subprocess.Popen(["nice", "-n", "5" if self._urgent else "12", "povray", *arguments],

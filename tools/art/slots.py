@@ -11,7 +11,11 @@ from pathlib import Path
 
 CORES = os.cpu_count() or 1
 _FOLDER = Path(tempfile.gettempdir()) / "velmarine-art-slots"
-_first_in_line = {True: threading.Lock(), False: threading.Lock()}
+
+# How many of the slots each kind of render may use, so that quick work never queues behind slow work.
+# There are more slots than cores because POV-Ray sleeps through the first 0.7 s of every run.
+LONG, SHORT, URGENT = CORES // 2 + 1, CORES + 3, 2 * CORES + 3
+_first_in_line = {kind: threading.Lock() for kind in (LONG, SHORT, URGENT)}
 
 
 def _try_to_lock(index):
@@ -25,14 +29,11 @@ def _try_to_lock(index):
 
 
 @contextmanager
-def slot(urgent):
-    """Waits for a free slot. Some are kept for urgent work, so that a draft never queues behind finals.
-
-    There are more slots than cores because POV-Ray sleeps through the first 0.7 s of every run.
-    """
+def slot(kind):
+    """Waits for a free slot, and holds it."""
     _FOLDER.mkdir(exist_ok=True)
-    indices = range(2 * CORES - 1, -1, -1) if urgent else range(CORES)
-    with _first_in_line[urgent]:
+    indices = range(kind - 1, -1, -1)
+    with _first_in_line[kind]:
         while not (held := next(filter(None, map(_try_to_lock, indices)), None)):
             time.sleep(0.05)
     with held:

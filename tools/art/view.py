@@ -14,8 +14,9 @@ from .povray import FINAL, MATTE, MOVING, PROBE, SHADOWLESS, Shot
 from .project import DENSITY, ArtError
 from .slots import in_parallel
 
-_WINDOW_MARGIN = 10  # units: room for soft shadows and bloom, which a probe lacks
+_WINDOW_MARGIN = 10  # units: room for soft shadows, which a probe lacks
 _MATTE_BRIGHTNESS = 1000
+_FAINTEST = 0.006  # the least opacity that a layer keeps room for
 _GRID = 20  # rays across an object, in render.inc
 
 
@@ -87,18 +88,22 @@ class View:
     def change(self, before, after, window, relight=False, in_animation=False, moving=False):
         """What has to be laid over the state `before` to make it `after`."""
         window = window.grown(_WINDOW_MARGIN).snapped() & WHOLE
-        old, new = in_parallel(lambda job: self._developed(job[0], window, relight, job[1]),
-                               [(before, False), ({**before, **after}, moving)])
+        unchanged, traced = in_parallel(lambda job: self._lit(job[0], window, relight, job[1]),
+                                        [(before, False), ({**before, **after}, moving)])
+        changed = imaging.patched(unchanged, traced, window, self._density)
+        glows = not in_animation and imaging.glow_differs(unchanged, changed, window, self._density)
+        region = window.grown(imaging.BLOOM_REACH) & WHOLE if glows else window
+        old, new = (imaging.develop(frame, region, self._density) for frame in (unchanged, changed))
         change = imaging.difference(old, new)
-        mask = imaging.soft_mask(change, window, self._density)
+        mask = 1 if glows else imaging.soft_mask(change, self._density)
         core = imaging.obvious(change)
         if not in_animation:
-            body = self._body(before, after, window)
+            body = np.zeros_like(change)
+            body[window.slices(self._density, region)] = self._body(before, after, window)
             new, mask = imaging.thinned(old, new, mask, body)
             core = core & (body > 0.5) if (core & (body > 0.5)).any() else core
-        rect = imaging.bounds(mask > 0.025, window, self._density) or Rect.centred(*window.centre, 2, 2).snapped()
-        cut = self._finished(new, mask, window)
-        return Cut(cut.within(rect), rect, imaging.bounds(core, window, self._density))
+        rect = imaging.bounds(mask > _FAINTEST, region, self._density) or Rect.centred(*window.centre, 2, 2).snapped()
+        return Cut(self._finished(new, mask, region).within(rect), rect, imaging.bounds(core, region, self._density))
 
     def alone(self, thing, switches):
         """An object lit by the scene and mirroring it, on a clear background."""
@@ -119,7 +124,7 @@ class View:
         return ((light[..., 0] - light[..., 1]) / _MATTE_BRIGHTNESS * 1.02 - 0.01).clip(0, 1)
 
     def part(self, window, switches):
-        return self._finished(self._developed(switches, window), None, window)
+        return self._finished(imaging.develop(self._lit(switches, window), window, self._density), None, window)
 
     def _body(self, before, after, window):
         """Where the things themselves differ, as against the shadows and reflections that they cast."""
@@ -141,7 +146,8 @@ class View:
     def _paced(shot, moving):
         return shot.but(quality=MOVING) if moving and shot.quality == FINAL else shot
 
-    def _developed(self, switches, window, relight=False, moving=False):
+    def _lit(self, switches, window, relight=False, moving=False):
+        """The whole frame in linear light, with the window in that state."""
         with self._lock:
             if self._background is None:
                 self._background = self._exposed(self._shot)
@@ -151,7 +157,7 @@ class View:
             frame = frame.copy()
             frame[window.slices(self._density)] = imaging.at_density(
                 self._exposed(self._paced(shot, moving)), window, self._density)
-        return imaging.develop(frame, window, self._density)
+        return frame
 
     def _finished(self, colour, alpha, rect):
         image = imaging.to_image(colour, None if alpha is None else np.asarray(alpha, np.float32))
