@@ -22,6 +22,7 @@ namespace {
 
 constexpr Size solutionPicture{700, 360};
 constexpr float titleFontSize = 34;
+constexpr float titleBackHeight = 42;
 /// An open row pushes the later ones down by this share of its open height.
 constexpr float openRowShare = 0.85f;
 constexpr float stickDeadZone = 0.1f;
@@ -58,22 +59,23 @@ void HintPanel::clear() {
     _group->x = _area.centre().x;
     _style.header = {0.8f * _area.width(), 0.1f * _area.height()};
     _style.font = mivra.fonts->get(_fontName);
+    _style.signFont = mivra.fonts->get(_fontName, true);
     _style.black = ui::inColourMode(*this, Colour::grey(0));
     _style.white = ui::inColourMode(*this, Colour::grey(1));
     _style.highlight = ui::inColourMode(*this, {1, 1, 0});
     createTitle();
 }
 
-/// The title stands on the bare scene, so it has a shadow.
+/// The title has a backing of its own, since no panel lies between it and the scene.
 void HintPanel::createTitle() {
     _title = _group->add<platform::Group>();
-    const platform::TextOptions options{
-        .text = mivra.language->translate("|Hints|"), .font = _style.font, .fontSize = titleFontSize};
-    auto& shadow = _title->add<platform::Text>(options);
-    shadow.fillColour = _style.black.withAlpha(0.75f);
-    shadow.setPosition({1, 1});
-    _title->add<platform::Text>(options).fillColour = _style.white;
-    _topBound = _title->height() + _style.gap;
+    auto& text = _title->add<platform::Text>(platform::TextOptions{
+        .text = mivra.language->translate("|Hints|"), .font = _style.font, .fontSize = titleFontSize});
+    text.fillColour = _style.white;
+    auto& back = _title->add<platform::Rect>(Size{text.width() + titleFontSize, titleBackHeight}, titleBackHeight / 2);
+    back.fillColour = _style.black.withAlpha(0.75f);
+    back.toBack();
+    _topBound = titleBackHeight + _style.gap;
 }
 
 HintRow& HintPanel::addRow(const HintStep& step) {
@@ -105,7 +107,7 @@ float HintPanel::getHeightOfHints() const {
 void HintPanel::scrollTo(float y) {
     const float height = _rows.empty() ? 0 : _rows.back()->y + _rows.back()->getContentBounds().height() + _style.gap;
     _list->y = std::clamp(y, std::min(_topBound, engine.display.contentHeight() - height), _topBound);
-    _title->y = _list->y - _title->height() / 2 - _style.gap;
+    _title->y = _list->y - titleBackHeight / 2;
 }
 
 void HintPanel::update(float dt) {

@@ -68,7 +68,8 @@ void HintRow::createHeader() {
 
     // A caret sits high in its line, so it turns about a point near its top.
     _arrow = addText(*this, "^", arrowFont);
-    _arrow->anchorY = 0.38f;
+    _arrow->setFont(_style.signFont);
+    _arrow->anchorY = 0.28f;
     _arrow->rotation = 180;
     _arrow->setPosition({(_style.header.width - _style.header.height) / 2, _header->y});
 

@@ -20,6 +20,8 @@ struct HintRowStyle {
     float gap = 0;
     Size solutionImage;
     std::string font;
+    /// For the arrow, which is not read, and so keeps its shape whatever font the player reads in.
+    std::string signFont;
     Colour black;
     Colour white;
     Colour highlight;

@@ -31,6 +31,7 @@ namespace {
 
 constexpr std::string_view section = "inventory";
 constexpr float backAlpha = 0.75f;
+constexpr float backCornerRadius = 5;
 /// The pointer opens the bar from below this share of the screen's height.
 constexpr float autoOpenLine = 0.8f;
 
@@ -45,7 +46,7 @@ int rowsFor(int count, int perRow) {
 } // namespace
 
 InventoryBar::InventoryBar(const Context& context) : Context(context), _group(engine.display.add<platform::Group>()) {
-    _back = _group->add<platform::Rect>(Size{});
+    _back = _group->add<platform::Rect>(Size{}, backCornerRadius);
     _grid = _group->add<platform::Group>();
     _group->setPosition({engine.display.contentCentre().x, restingY()});
 }
