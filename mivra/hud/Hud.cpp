@@ -11,6 +11,7 @@
 #include "mivra/libs/transition/Transition.hpp"
 #include "mivra/locations/Locations.hpp"
 #include "mivra/stage/Stage.hpp"
+#include "mivra/stage/StageID.hpp"
 #include "mivra/theatre/Theatre.hpp"
 #include "platform/base/EventBus.hpp"
 #include "platform/display/Display.hpp"
@@ -45,7 +46,7 @@ constexpr float debugZoneAlpha = 0.51f;
 constexpr float badgeShare = 0.25f;
 
 std::string_view stageNameOf(std::string_view stage) {
-    for (std::string_view prefix : {"game-stages-", "mivra-assets-stages-"})
+    for (std::string_view prefix : {gameStagePrefix, std::string_view("mivra-assets-stages-")})
         if (stage.starts_with(prefix))
             stage.remove_prefix(prefix.size());
     return stage;

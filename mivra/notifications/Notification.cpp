@@ -11,6 +11,7 @@
 #include "mivra/managers/Language.hpp"
 #include "mivra/notifications/Notifications.hpp"
 #include "mivra/stage/Stage.hpp"
+#include "mivra/stage/StageID.hpp"
 #include "mivra/theatre/Theatre.hpp"
 #include "mivra/ui/Overlays.hpp"
 #include "platform/display/Display.hpp"
@@ -41,7 +42,7 @@ std::string withoutPart(std::string text, std::string_view part) {
 }
 
 std::string withoutStagePrefix(std::string text) {
-    return withoutPart(std::move(text), "game-stages-");
+    return withoutPart(std::move(text), gameStagePrefix);
 }
 
 bool matches(const FlagReference& reference, const Event& event) {
