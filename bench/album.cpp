@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* room = "stage1-castle";
+constexpr const char* room = "hub2";
 
 void fillAlbum(test::HeadlessGame& game) {
     mivra::Camera& camera = *game.mivra().camera;

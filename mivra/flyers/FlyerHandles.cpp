@@ -62,6 +62,11 @@ void FlyerHandles::place() {
 }
 
 bool FlyerHandles::input(const PointerEvent& event) {
+    if (event.phase == ButtonState::JustPressed)
+        _press = Press(event);
+    else if (event.phase != ButtonState::JustReleased && _press && _press->isEndedBy(event))
+        letGo();
+
     // A button that is held keeps the pointer, even as the flyer swings another button beneath it.
     const auto isHeld = [this](const Corner& corner) { return get(corner.button).isFocus; };
     const auto isUnderPointer = [&](const Corner& corner) {
@@ -78,6 +83,7 @@ bool FlyerHandles::input(const PointerEvent& event) {
 }
 
 void FlyerHandles::letGo() {
+    _press.reset();
     for (const auto& button : _buttons) {
         button->isFocus = false;
         button->unhighlight();

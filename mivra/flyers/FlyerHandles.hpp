@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mivra/core/Event.hpp"
 #include "mivra/flyers/FlyerParams.hpp"
+#include "mivra/ui/Press.hpp"
 
 #include <array>
 
@@ -35,6 +35,7 @@ private:
     std::function<void(FlyerButton)> _onButton;
     Size _contentSize;
     std::array<Handle<ui::Button>, 4> _buttons;
+    std::optional<Press> _press;
     float _rotationOrigin = 0;
     Point _scaleAnchor;
     float _scalePerUnit = 0;

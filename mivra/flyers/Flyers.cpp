@@ -268,7 +268,7 @@ bool Flyers::pointer(const PointerEvent& event) {
     if (offerToPrimary(event) || offerToAll(event))
         return true;
     setPrimary(nullptr);
-    return false;
+    return pointInPanel(event.position);
 }
 
 bool Flyers::input(const PointerEvent& event) {

@@ -21,7 +21,8 @@ public:
     void postInit() override;
     void update(float dt) override;
     bool input(const PointerEvent& event) override;
-    /// The flyers' turn in the once-a-frame pointer chain: the one under the pointer becomes primary.
+    /// The flyers' turn in the once-a-frame pointer chain: the one under the pointer becomes primary. The
+    /// examine panel keeps the pointer from the props beneath it.
     bool pointer(const PointerEvent& event);
     bool tap(const TapEvent& event) override;
     void reset() override;

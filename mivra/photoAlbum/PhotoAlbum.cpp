@@ -217,7 +217,7 @@ Size PhotoAlbum::thumbnailSize() const {
 void PhotoAlbum::update(float dt) {
     _visual->toFront();
     if (_canvas)
-        _canvas->toFront();
+        _canvas->update();
 
     if (!isOpen()) {
         openOnWheel();

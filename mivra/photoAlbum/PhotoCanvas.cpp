@@ -98,6 +98,13 @@ void PhotoCanvas::onLoad() {
     mivra.input->setCurrentPOISection(section);
 }
 
+void PhotoCanvas::update() {
+    toFront();
+    // Some stages show the HUD on every frame.
+    if (_state == State::Loaded)
+        mivra.hud->hide();
+}
+
 void PhotoCanvas::addButtons() {
     const AlbumConfig& config = mivra.photoAlbum->getConfig();
     const float inset = config.photoButtonSize;

@@ -20,6 +20,7 @@ public:
     /// Grows out of `origin`.
     PhotoCanvas(platform::Display& display, const Context& context, PhotoID photoID, Point origin);
 
+    void update();
     bool input(const PointerEvent& event);
     /// "close", "clear", "undo" or "redo"; null for any other ID.
     ui::Button* getButton(std::string_view id) const;

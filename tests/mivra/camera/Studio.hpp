@@ -49,8 +49,9 @@ public:
     }
 
 private:
+    /// At half the size, which is quicker to draw.
     static GameOptions furnish(GameOptions options) {
-        options.windowSize = {640, 360};
+        options.windowSize = {options.windowSize.width / 2, options.windowSize.height / 2};
         options.files.emplace("game/stages/studio/stage.cfg", "{}");
         options.settings.emplace("tutorialEnabled", false);
         options.settings.emplace("cameraPhotoQuality", 0.5);

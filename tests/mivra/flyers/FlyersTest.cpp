@@ -1,5 +1,8 @@
 #include "mivra/flyers/Flyers.hpp"
 #include "mivra/flyers/Flyer.hpp"
+#include "mivra/hud/Hud.hpp"
+#include "mivra/inventory/Inventory.hpp"
+#include "mivra/theatre/Theatre.hpp"
 #include "tests/mivra/camera/Studio.hpp"
 
 namespace test {
@@ -13,7 +16,10 @@ using Phase = mivra::Event::Phase;
 class Desk : public Studio {
 public:
     explicit Desk(platform::SystemInfo system = {})
-        : Studio({.system = std::move(system), .files = {{"game/config/flyers.cfg", R"({
+        : Studio({.system = std::move(system),
+                  .files = {{"game/stages/studio/stage.cfg", R"({"props": [{"id": "key", "inventoryID": "stage0Key",
+            "visual": {"type": "shape", "x": 16, "y": 40, "width": 30, "height": 30}}]})"},
+                            {"game/config/flyers.cfg", R"({
             "marginOfError": 5,
             "flyers": {"a": {"path": "scrap.png", "boundsOffset": {"xMin": -10}}, "b": {"path": "scrap.png"}},
             "groups": {"note": [{"primary": "a", "secondary": "b", "x": 100, "y": 0},
@@ -91,9 +97,12 @@ TEST(Flyers, ThePanelHoldsItsFlyersInAndClosesByItsButtonOrAClickBesideIt) {
     desk.drag({200, 100}, {panel.xMin + 1, 100});
     expectNear(flyer.getCentre(), {panel.xMin + 40, 100});
     desk.click({300, 200});
+    EXPECT_FALSE(desk.mivra().inventory->hasItemBeenPickedUp("stage0Key"));
     EXPECT_EQ(desk.flyers().countFlyers(), 1);
     desk.click({panel.xMax - 16, panel.yMin + 16});
     EXPECT_EQ(desk.flyers().countFlyers(), 0);
+    desk.click({300, 200});
+    EXPECT_TRUE(desk.mivra().inventory->hasItemBeenPickedUp("stage0Key"));
 
     desk.lay("loose", {300, 100}, {.freeRoaming = true});
     desk.click({5, 160});
@@ -101,6 +110,24 @@ TEST(Flyers, ThePanelHoldsItsFlyersInAndClosesByItsButtonOrAClickBesideIt) {
     desk.lay("a", {200, 100});
     desk.click({5, 200});
     EXPECT_EQ(desk.flyers().countFlyers(), 0);
+}
+
+TEST(Flyers, ADragEndsEvenWhenTheBackButtonTakesItsRelease) {
+    Desk desk;
+    Flyer& flyer = desk.lay("loose", {200, 150}, {.freeRoaming = true});
+    desk.mivra().theatre->setPreviousStageName("nowhere");
+    desk.step();
+    const Point back = centreOf(desk.mivra().hud->getButton("back"));
+
+    const Point rotateButton{233, 183};
+    for (const Point grip : {rotateButton, flyer.getCentre()}) {
+        desk.drag(grip, back);
+        desk.moveMouse({400, 60});
+        const platform::Bounds rest = flyer.getVisual().contentBounds();
+        desk.moveMouse({100, 100});
+        EXPECT_EQ(flyer.getVisual().contentBounds(), rest);
+    }
+    EXPECT_NE(flyer.getVisual().rotation, 0);
 }
 
 TEST(Flyers, TwoFingersTurnAndResizeOnlyAResizableFlyer) {

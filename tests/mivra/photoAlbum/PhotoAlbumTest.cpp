@@ -83,6 +83,16 @@ TEST_F(PhotoAlbum, ListsNewestFirstScrollsToItsEndsAndHoldsOnlyThePicturesInView
     EXPECT_FALSE(thumbnails().front()->isDeveloped());
 }
 
+TEST(PhotoAlbumLayout, HasTwoColumnsInANarrowWindowToo) {
+    Studio game({.windowSize = {1280, 960}});
+    game.snap();
+    game.snap();
+    game.pressKey("p");
+    game.step(2);
+    const auto& tiles = game.mivra().photoAlbum->getGrid()->getThumbnails();
+    EXPECT_EQ(tiles[0]->y, tiles[1]->y);
+}
+
 TEST_F(PhotoAlbum, StaysClosedWhenClosedAtOnceOrEmpty) {
     album().open();
     wait(100);
