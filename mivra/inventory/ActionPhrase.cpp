@@ -72,7 +72,7 @@ bool ActionPhrase::isSuppressed() const {
     const bool isOverNamelessProp = _primaryProp && _primaryProp->getName().empty();
     return !hasPointer || isOverNamelessProp || mivra.theatre->isChangingStage() || mivra.frontend->isOpen() ||
            mivra.hints->isOpen() || mivra.locations->isOpen() || mivra.photoAlbum->isOpen() ||
-           mivra.flyers->countFlyers() > 0 || mivra.hud->inputOverButton() ||
+           mivra.photoAlbum->hasCanvas() || mivra.flyers->countFlyers() > 0 || mivra.hud->inputOverButton() ||
            Brondel.Settings.get("debugTrailerModeEnabled");
 }
 
