@@ -136,18 +136,23 @@ void InventoryBar::slide(bool instant) {
         Brondel.Transition.cancel(tween);
     // A dragged icon is still a child of the grid, and must not fade with it.
     const float alpha = _isOpen || dragged() ? 1 : 0;
-    _isSliding = !instant;
     if (instant) {
         _group->y = restingY();
         _grid->alpha = alpha;
-        return;
+        return comeToRest();
     }
+    _isSliding = _back->isVisible = true;
     mivra.audio->play(_isOpen ? "inventory-open" : "inventory-close");
     const std::string tween = _isOpen ? "inventoryOpen" : "inventoryClose";
     const double time = Brondel.Settings.get("inventoryTransitionTime").number() * _rowCount;
-    Brondel.Transition.to(*_group, {.time = time, .y = restingY(), .onComplete = [this] { _isSliding = false; }},
-                          tween);
+    Brondel.Transition.to(*_group, {.time = time, .y = restingY(), .onComplete = [this] { comeToRest(); }}, tween);
     Brondel.Transition.to(*_grid, {.alpha = alpha}, tween + "Alpha");
+}
+
+void InventoryBar::comeToRest() {
+    _isSliding = false;
+    // The soft edge of a closed bar would reach onto the screen.
+    _back->isVisible = _isOpen;
 }
 
 float InventoryBar::restingY() const {

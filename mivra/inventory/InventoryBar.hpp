@@ -62,6 +62,7 @@ private:
     void openExamineFlyers(const ItemDefinition& item);
     void deselect(InventoryIcon& icon);
     void slide(bool instant);
+    void comeToRest();
     float restingY() const;
 
     Owned<platform::Group> _group;
