@@ -1,4 +1,4 @@
-#include "tests/playthrough/Walkthrough.hpp"
+#include "tests/playthrough/RandomPlay.hpp"
 
 namespace test {
 namespace {
@@ -10,19 +10,40 @@ void pressStones(Player& player, std::initializer_list<int> order) {
     });
 }
 
-void fetchWax(Player& player) {
-    player.visit("stage1-castle-artefact");
-    player.visit("stage1-castle-artefact-close");
-    pressStones(player, {2, 1, 5, 4, 7, 8, 9, 6, 3});
-    player.take("shape", "moldableShape");
-    player.back(2);
+std::string waxInHand(Player& player) {
+    for (const std::string& item : player.items())
+        if (item == "moldableShape" || item.starts_with("customShape"))
+            return item;
+    return {};
 }
 
-/// The slider's stops are 25 and then 33 units apart.
-void mould(Player& player, std::string_view wax, float travel, std::string_view result) {
+/// There is one lump, and it may have been left in the stone, the door or the crest.
+void fetchWax(Player& player) {
+    if (player.flag("stage1-castle-leftDoor", "shape2Placed")) {
+        player.visit("stage1-castle-leftDoor");
+        player.take("shape2", "customShapePentagon");
+        player.back();
+    } else if (player.flag("stage1-castle-table", "customShapePlaced")) {
+        player.visit("stage1-castle-table");
+        player.click("woodenBox");
+        player.click(with("symbol", "name", "|wax shape|"));
+        player.back(2);
+    } else if (waxInHand(player).empty() && !player.sees("shapeInVice")) {
+        player.visit("stage1-castle-artefact");
+        player.visit("stage1-castle-artefact-close");
+        pressStones(player, {2, 1, 5, 4, 7, 8, 9, 6, 3});
+        player.take("shape", "moldableShape");
+        player.back(2);
+    }
+}
+
+/// `height` is that of the shape's stop, from the middle of the screen.
+void mould(Player& player, float height, std::string_view result) {
+    fetchWax(player);
     player.visit("stage1-castle-vice");
-    player.use(wax);
-    player.dragBy("slider", {0, travel});
+    if (!player.sees("shape"))
+        player.use(waxInHand(player));
+    player.dragBy("slider", {0, player.centre().y + height - player.prop("slider").getY()});
     player.take("shape", result);
     player.back();
 }
@@ -36,38 +57,53 @@ void arrangeCrest(Player& player) {
     }
 }
 
-void findDoorKey(Player& player) {
-    player.take("plate", "plate");
+void watchLamps(Player& player) {
+    player.takeIfThere("plate", "plate");
     player.visit("stage1-castle-table");
     player.inOneGo([&] {
         player.click("book");
         player.wait(500);
         player.click("blocker");
     });
-    player.use("plate", "device");
+    if (player.holds("plate"))
+        player.use("plate", "device");
     player.visit("stage1-castle-table-platePuzzle");
     player.click("button");
     player.back(2);
+}
 
-    fetchWax(player);
-    mould(player, "moldableShape", 25, "customShapePentagon");
+void climbSteps(Player& player) {
+    if (!player.sees("leftDoorOpen"))
+        mould(player, -45, "customShapePentagon");
     player.visit("stage1-castle-leftDoor");
-    player.use("customShapePentagon");
-    player.take("shape2", "customShapePentagon");
+    if (!player.sees("steps"))
+        player.use("customShapePentagon");
     player.visit("stage1-castle-leftDoor-steps");
-    player.take("shapes", "goldenShapes");
-    player.take("key", "chestKey");
+    player.takeIfThere("shapes", "goldenShapes");
+    player.takeIfThere("key", "chestKey");
     player.back(2);
+}
 
+void completeCrest(Player& player) {
     player.visit("stage1-castle-chair");
     player.back();
-    mould(player, "customShapePentagon", 33, "customShapeStar1");
+    mould(player, -12, "customShapeStar1");
     player.visit("stage1-castle-table");
-    player.use("chestKey", "woodenBox");
-    player.use("goldenShapes");
+    player.holds("chestKey") ? player.use("chestKey", "woodenBox") : player.click("woodenBox");
+    if (player.holds("goldenShapes"))
+        player.use("goldenShapes");
     player.use("customShapeStar1");
     arrangeCrest(player);
-    player.take("key", "castleDoorKey");
+    player.back();
+}
+
+void findDoorKey(Player& player) {
+    watchLamps(player);
+    climbSteps(player);
+    if (!player.flag("stage1-castle-table", "flagCompleted"))
+        completeCrest(player);
+    player.visit("stage1-castle-table");
+    player.takeIfThere("key", "castleDoorKey");
     player.back();
 }
 
@@ -104,8 +140,7 @@ TEST_P(Castle, RefusesWhatIsWrongAndNeverHoldsTheWaxTwice) {
     EXPECT_FALSE(player.sees("hatchOpen"));
     player.back(2);
 
-    fetchWax(player);
-    mould(player, "moldableShape", 200, "customShapeSpikey");
+    mould(player, 77, "customShapeSpikey");
     player.game().crashAndRestart();
     player.play();
     EXPECT_FALSE(player.sees("shapeInVice"));
@@ -117,6 +152,10 @@ TEST_P(Castle, RefusesWhatIsWrongAndNeverHoldsTheWaxTwice) {
 }
 
 PLAY_IN_EVERY_WAY(Castle);
+
+TEST(RandomPlay, LeavesTheCastleFinishable) {
+    finishAfterRandomPlay("castle", playCastle);
+}
 
 } // namespace
 } // namespace test

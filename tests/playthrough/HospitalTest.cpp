@@ -1,4 +1,4 @@
-#include "tests/playthrough/Walkthrough.hpp"
+#include "tests/playthrough/RandomPlay.hpp"
 
 namespace test {
 namespace {
@@ -8,33 +8,52 @@ void pressNames(Player& player, std::initializer_list<const char*> names) {
         player.click(with("button", "person", name));
 }
 
-void raiseBlocks(Player& player, std::array<int, 6> presses) {
-    for (int block = 1; block <= 6; ++block)
-        player.click({"block", block}, presses[block - 1]);
+void setBlocks(Player& player, std::array<int, 6> lines) {
+    for (int block = 1; block <= 6; ++block) {
+        const std::string flag = fmt::format("block{}Slot", block);
+        player.clickUntil({"block", block},
+                          [&] { return player.flag("stage1-hospitalSignPuzzle-heightBox", flag) == lines[block - 1]; });
+    }
+}
+
+void readRota(Player& player) {
+    player.takeIfThere("metalPlateFloor", "roundMetalPlate");
+    player.visit("stage1-hospital-cylinderPuzzle");
+    if (player.holds("roundMetalPlate"))
+        player.use("roundMetalPlate");
+    player.turn("plate", 65 - player.prop("plate").getRotation());
+    EXPECT_EQ(player.prop("plate").getRotation(), 58);
+    player.back();
+}
+
+void openNameBox(Player& player) {
+    player.click("nameBox");
+    if (player.stageName() == "stage1-hospital-nameBox") {
+        // An entry that was left unfinished is filled up, to have it refused.
+        for (const char* name : {"pat", "sal", "tim", "tom", "tia", "tay"})
+            if (player.flag("stage1-hospital-nameBox", "currentOrder").size() > 0)
+                pressNames(player, {name});
+        pressNames(player, {"sam", "sia", "pam", "tay", "tom", "tia"});
+    }
+    player.takeIfThere("card", "staffIDCard");
+    player.back();
 }
 
 void findDoorKey(Player& player) {
     player.visit("stage1-hospital-cinemaTickets");
     player.back();
-    player.take("metalPlateFloor", "roundMetalPlate");
-    player.visit("stage1-hospital-cylinderPuzzle");
-    player.use("roundMetalPlate");
-    player.turn("plate", 65);
-    EXPECT_EQ(player.prop("plate").getRotation(), 58);
-    player.back();
+    readRota(player);
+    openNameBox(player);
 
-    player.click("nameBox");
-    pressNames(player, {"sam", "sia", "pam", "tay", "tom", "tia"});
-    player.take("card", "staffIDCard");
-    player.back();
     player.visit("stage1-hospital-EKG");
-    player.use("staffIDCard");
+    if (player.holds("staffIDCard"))
+        player.use("staffIDCard");
     player.wait(2200);
     player.back();
 
     player.visit("stage1-hospital-heightBox");
-    raiseBlocks(player, {1, 4, 0, 2, 1, 3});
-    player.take("key", "hospitalDoorKey");
+    setBlocks(player, {2, 5, 1, 3, 2, 4});
+    player.takeIfThere("key", "hospitalDoorKey");
     player.back();
 }
 
@@ -89,7 +108,7 @@ TEST_P(Hospital, ASeventhNameDoesNotJamTheBox) {
 
 TEST_P(Hospital, LeavingWhileTheLastBlockSlidesStillOpensTheBox) {
     player.visit("stage1-hospital-heightBox");
-    raiseBlocks(player, {1, 4, 0, 2, 1, 2});
+    setBlocks(player, {2, 5, 1, 3, 2, 3});
     EXPECT_FALSE(player.sees("key"));
     player.clickAt(player.reach({"block", 6}));
     player.game().restart();
@@ -98,6 +117,10 @@ TEST_P(Hospital, LeavingWhileTheLastBlockSlidesStillOpensTheBox) {
 }
 
 PLAY_IN_EVERY_WAY(Hospital);
+
+TEST(RandomPlay, LeavesTheHospitalFinishable) {
+    finishAfterRandomPlay("hospital", playHospital);
+}
 
 } // namespace
 } // namespace test

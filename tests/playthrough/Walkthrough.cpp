@@ -70,7 +70,7 @@ void openMemoryDoor(Player& player, int area) {
     player.back();
 }
 
-LocationTest::LocationTest(std::string_view location) {
+void arriveIn(Player& player, std::string_view location) {
     const int area = Location::named(location)->area;
     std::vector<std::string> order{std::string(location)};
     for (const Location& other : game::locations)

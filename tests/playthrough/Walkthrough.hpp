@@ -15,10 +15,12 @@ void leaveLocation(Player& player, std::string_view location);
 /// From the hub with an area's key, through the memory room, and back with the next plates.
 void openMemoryDoor(Player& player, int area);
 
-/// A player who has just arrived in a location from the first console, with nothing brought in.
+/// From a saved game to a location's main stage, by way of the first console and with nothing brought in.
+void arriveIn(Player& player, std::string_view location);
+
 class LocationTest : public testing::TestWithParam<Habits> {
 protected:
-    explicit LocationTest(std::string_view location);
+    explicit LocationTest(std::string_view location) { arriveIn(player, location); }
 
     Player player{GetParam()};
 };
@@ -29,8 +31,8 @@ protected:
         , Suite, testing::Values(Habits{}, Habits{.windowSize = {960, 720}, .selectsItems = true, .restarts = true}),  \
         [](const auto& info) { return info.param.restarts ? "Restarting" : "Straight"; })
 
-// Each location's walkthrough begins on its main stage and ends in whatever follows it. It also does its share of
-// the area's chain, provided that the player has brought what that takes.
+// Each location's walkthrough begins on its main stage, in any state that play can leave, and ends in whatever follows
+// it. It also does its share of the area's chain, provided that the player has brought what that takes.
 void playHouse(Player& player);
 void playSchool(Player& player);
 void playCastle(Player& player);

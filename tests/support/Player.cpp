@@ -150,6 +150,20 @@ void Player::click(const Target& target, int times) {
     }
 }
 
+void Player::clickUntil(const Target& target, const std::function<bool()>& isRight) {
+    constexpr int patience = 40;
+    for (int clicks = 0; !isRight(); ++clicks) {
+        if (clicks == patience)
+            giveUp(fmt::format("no number of clicks on '{}' is right", describe(target)));
+        click(target);
+    }
+}
+
+void Player::takeIfThere(const Target& target, std::string_view item) {
+    if (sees(target) && !prop(target).isDisabled())
+        take(target, item);
+}
+
 void Player::visit(std::string_view stageName) {
     click(wayTo(stageName));
     if (this->stageName() != stageName)
@@ -167,7 +181,7 @@ void Player::use(std::string_view item, const Target& target) {
 }
 
 void Player::use(std::string_view item) {
-    useAt(item, _game->display.contentCentre());
+    useAt(item, centre());
 }
 
 void Player::useAt(std::string_view item, Point point) {
@@ -179,7 +193,7 @@ void Player::useAt(std::string_view item, Point point) {
         clickAt(point);
     } else {
         pressAt(iconOf(item));
-        moveTo(_game->display.contentCentre());
+        moveTo(centre());
         _game.wait(briskPause);
         moveTo(point);
         release();
@@ -350,6 +364,10 @@ Prop& Player::prop(const Target& target) {
         giveUp(fmt::format("there is no prop '{}'", describe(target)));
     const auto shown = std::ranges::find_if(found, &Prop::isVisible);
     return shown != found.end() ? **shown : *found.front();
+}
+
+Point Player::centre() {
+    return _game->display.contentCentre();
 }
 
 bool Player::sees(const Target& target) {

@@ -54,10 +54,14 @@ public:
     void resumeAtArea(int area);
 
     void click(const Target& target, int times = 1);
+    /// For a dial that may stand anywhere.
+    void clickUntil(const Target& target, const std::function<bool()>& isRight);
     /// Clicks the way to a stage, and checks that it leads there.
     void visit(std::string_view stageName);
     /// Clicks a prop, and checks that it gave the item.
     void take(const Target& target, std::string_view item);
+    /// For a walkthrough that may find its work partly done.
+    void takeIfThere(const Target& target, std::string_view item);
     void use(std::string_view item, const Target& target);
     /// On the middle of the scene, for a stage that takes the item anywhere.
     void use(std::string_view item);
@@ -85,8 +89,9 @@ public:
     void release();
     void clickAt(Point point);
 
-    /// What a person could see. Flags are for checking a result, never for choosing a step.
+    /// What a person could see. A flag stands for what they would remember having done.
     std::string stageName() { return _game.stageName(); }
+    Point centre();
     mivra::Prop& prop(const Target& target);
     bool sees(const Target& target);
     bool holds(std::string_view item);
