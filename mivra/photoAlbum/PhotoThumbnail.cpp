@@ -80,7 +80,8 @@ void PhotoThumbnail::addImprints() {
 }
 
 void PhotoThumbnail::update() {
-    isOnScreen() ? develop() : clear();
+    isVisible = isOnScreen();
+    isVisible ? develop() : clear();
     showPicturesIfReady();
 }
 
