@@ -106,6 +106,15 @@ TEST_F(ManagersTest, EveryConfiguredFontIsShippedAndYieldsToTheDyslexiaFriendlyO
     EXPECT_TRUE(files.exists(core().fonts->get("diary")));
 }
 
+TEST_F(ManagersTest, AnOverlayTakesTheHudsPlaceAndAScreenshotLandsAmongTheDocuments) {
+    start({.files = {{"game/config/overlay.cfg", R"({"enabled": true, "path": "game/images/zoomMask.png"})"}}})
+        .enter("red");
+    EXPECT_FALSE(core().hud->isVisible());
+    EXPECT_GT(game->pixel(fromCentre({0, -60})).g, 0.9);
+    core().takeScreenshot();
+    EXPECT_THAT(game->engine().files.list(platform::Path::document("screenshots")), SizeIs(1));
+}
+
 TEST_F(ManagersTest, AnalyticsSpeaksOnlyWhenItIsEnabled) {
     struct Service final : platform::Plugin {
         Value property(std::string_view) const override { return {}; }

@@ -146,5 +146,18 @@ TEST_F(StageTest, TheMagnifierEnlargesWhatIsUnderIt) {
     EXPECT_EQ(colourAt(besideBox), "red");
 }
 
+TEST_F(StageTest, AMaskIsFoundInTheStagesFolderOrBesideItsPicture) {
+    Stage& stage = start().enter("red");
+    platform::Files& files = game->engine().files;
+    files.write("game/stages/red/ring-mask@2x.png", *files.read("game/images/zoomMask@2x.png"));
+    platform::DisplayObject& wall = game->prop("wall").visual();
+    for (const Value& mask : {Value(Value::Map{{"path", "ring-mask.png"}}), Value("game/stages/red/ring.png")}) {
+        wall.mask.reset();
+        core().applyMask(wall, mask, &stage);
+        EXPECT_EQ(colourAt(fromCentre({})), "red") << mask;
+        EXPECT_EQ(colourAt(fromCentre({0, -60})), "other") << mask;
+    }
+}
+
 } // namespace
 } // namespace test
