@@ -9,7 +9,8 @@ from PIL import Image
 
 SOURCES = Path(__file__).resolve().parent
 IMAGES = SOURCES.parents[1] / "mivra/assets/images"
-MAP_IMAGES = SOURCES.parents[1] / "game/images"
+GAME_IMAGES = SOURCES.parents[1] / "game/images"
+GAME_FOLDERS = ("locations/", "frontend/", "controls/")
 MASKS = {"photoAlbum/mask"}
 THEME = "tarrowby"
 IVORY, INK = "#f3ead6", "#1c1712"
@@ -41,7 +42,7 @@ BARE_GLYPHS = {
 
 def render(svg, name):
     png = subprocess.check_output(["rsvg-convert", "--zoom", "4"], input=svg.encode())
-    target = (MAP_IMAGES if name.startswith("locations/") else IMAGES) / f"{name}@4x.png"
+    target = (GAME_IMAGES if name.startswith(GAME_FOLDERS) else IMAGES) / f"{name}@4x.png"
     target.parent.mkdir(parents=True, exist_ok=True)
     if name in MASKS:
         Image.open(io.BytesIO(png)).convert("L").save(target.with_suffix(".jpg"), quality=100)

@@ -4,6 +4,13 @@
 
 namespace mivra {
 
+namespace menu {
+class Backdrop;
+class Popup;
+class Screen;
+class Style;
+} // namespace menu
+
 /// The button by which the player answered a popup, counted from 1.
 struct PopupChoice {
     int index = 1;
@@ -38,10 +45,33 @@ public:
     /// Empty when there is none.
     std::string getCurrentPopupName() const;
     std::string getCurrentScreenName() const;
+    /// The screen last shown, also while the menu is closed.
+    menu::Screen* getCurrentScreen() const;
+    menu::Popup* getCurrentPopup() const;
+
+    const menu::Style& style() const { return *_style; }
+
+    void startAdjustingVolume() { _isVolumeBeingAdjusted = true; }
+    void stopAdjustingVolume() { _isVolumeBeingAdjusted = false; }
+    bool isVolumeBeingAdjusted() const { return _isVolumeBeingAdjusted; }
 
 private:
+    void open(bool skipCapture);
+    void resumeGame();
+    void captureThumbnail();
+    void offerFullScreen();
+    void onResize();
+
+    std::unique_ptr<menu::Style> _style;
+    std::unique_ptr<menu::Backdrop> _backdrop;
+    std::map<std::string, Owned<menu::Screen>, std::less<>> _screens;
+    std::map<std::string, Owned<menu::Popup>, std::less<>> _popups;
+    Handle<menu::Screen> _currentScreen;
+    Handle<menu::Popup> _currentPopup;
+    Size _contentSize;
     bool _isOpen = false;
-    std::string _currentScreen;
+    bool _isVolumeBeingAdjusted = false;
+    Subscription _resizes;
 };
 
 } // namespace mivra
