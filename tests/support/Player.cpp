@@ -7,7 +7,9 @@
 #include "mivra/hud/Hud.hpp"
 #include "mivra/input/Input.hpp"
 #include "mivra/inventory/Inventory.hpp"
+#include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/maths/Maths.hpp"
+#include "mivra/libs/settings/Settings.hpp"
 #include "mivra/messages/Messages.hpp"
 #include "mivra/props/Hotspot.hpp"
 #include "mivra/props/Prop.hpp"
@@ -131,6 +133,7 @@ void Player::resumeAtArea(int area) {
     for (int earlier = 1; earlier < area; ++earlier)
         set(hub::doorUnlocked(earlier));
     core.flags->set("currentAreaIndex", area);
+    _game.Brondel().Settings.set("tutorialEnabled", false);
     core.inventory->pickupItem("cameraAndPhotoAlbum", true);
     for (const Location& location : locations) {
         if (location.area <= area)
