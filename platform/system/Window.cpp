@@ -156,7 +156,8 @@ void Window::poll(Engine& engine) {
 }
 
 void Window::present() {
-    SDL_GL_SwapWindow(_native->window);
+    // Off screen there is nothing to swap, but a benchmark must still wait for its frame.
+    _native->isOffscreen ? glFinish() : SDL_GL_SwapWindow(_native->window);
 }
 
 } // namespace platform

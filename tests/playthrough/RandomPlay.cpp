@@ -16,11 +16,6 @@
 namespace test {
 namespace {
 
-int fromEnvironment(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    return text ? std::stoi(text) : fallback;
-}
-
 /// A player with no plan and no patience.
 class Monkey {
 public:
@@ -146,14 +141,7 @@ void finishAfterRandomPlay(std::string_view name, void (*walkthrough)(Player&)) 
     if (!isInside())
         return;
 
-    while (player.stageName() != location->stageName()) {
-        if (player.game().mivra().theatre->getPreviousStageName().empty())
-            player.waitForStage(location->stageName());
-        else
-            player.back();
-    }
-    if (player.game().stage().getProp("blocker") && player.sees("blocker"))
-        player.click("blocker");
+    returnToMainStage(player);
     walkthrough(player);
     EXPECT_FALSE(isInside());
 }

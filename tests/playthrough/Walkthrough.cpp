@@ -2,6 +2,8 @@
 
 #include "game/scripts/Locations.hpp"
 #include "mivra/props/States.hpp"
+#include "mivra/stage/Stage.hpp"
+#include "mivra/theatre/Theatre.hpp"
 
 namespace test {
 
@@ -68,6 +70,24 @@ void openMemoryDoor(Player& player, int area) {
     player.wait(10'000);
     player.click("plate");
     player.back();
+}
+
+void returnToMainStage(Player& player) {
+    const std::string mainStage = Location::ofStage(player.stageName())->stageName();
+    while (player.stageName() != mainStage) {
+        // A ride has no way back, and ends by itself.
+        if (player.game().mivra().theatre->getPreviousStageName().empty())
+            player.waitForStage(mainStage);
+        else
+            player.back();
+    }
+    if (player.game().stage().getProp("blocker") && player.sees("blocker"))
+        player.click("blocker");
+}
+
+int fromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::stoi(text) : fallback;
 }
 
 void arriveIn(Player& player, std::string_view location) {

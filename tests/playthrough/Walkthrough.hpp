@@ -15,6 +15,11 @@ void leaveLocation(Player& player, std::string_view location);
 /// From the hub with an area's key, through the memory room, and back with the next plates.
 void openMemoryDoor(Player& player, int area);
 
+/// From any close-up, with the diary shut.
+void returnToMainStage(Player& player);
+/// How long or how often a test that can run at any length does.
+int fromEnvironment(const char* name, int fallback);
+
 /// From a saved game to a location's main stage, by way of the first console and with nothing brought in.
 void arriveIn(Player& player, std::string_view location);
 
@@ -52,5 +57,8 @@ void playCourt(Player& player);
 void playHotel(Player& player);
 void playCell(Player& player);
 void playUnderpass(Player& player);
+
+/// From the last hub through the corridors, the video and the credits to the main menu.
+void playEnding(Player& player);
 
 } // namespace test

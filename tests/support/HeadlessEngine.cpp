@@ -51,7 +51,9 @@ HeadlessEngine::HeadlessEngine(HeadlessOptions options)
     : _options(std::move(options)),
       _disk(fs::temp_directory_path() / "velmarine-test-XXXXXX"),
       _clock(std::make_shared<VirtualClock>()) {
-    if (!mkdtemp(_disk.data()))
+    if (!_options.disk.empty())
+        _disk = _options.disk;
+    else if (!mkdtemp(_disk.data()))
         throw std::runtime_error("No scratch folder could be made.");
     restart();
 }
@@ -59,7 +61,8 @@ HeadlessEngine::HeadlessEngine(HeadlessOptions options)
 HeadlessEngine::~HeadlessEngine() {
     _engine.reset();
     std::error_code ignored;
-    fs::remove_all(_disk, ignored);
+    if (_options.disk.empty())
+        fs::remove_all(_disk, ignored);
 }
 
 void HeadlessEngine::restart() {

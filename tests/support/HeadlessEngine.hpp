@@ -32,6 +32,8 @@ struct HeadlessOptions {
     std::shared_ptr<platform::Plugin> steam = {};
     std::shared_ptr<platform::Plugin> attribution = {};
     std::uint32_t seed = 1;
+    /// A folder that outlasts the test's process, in place of the scratch disk.
+    std::string disk = {};
 };
 
 /// The real engine, off screen, on a virtual clock and a scratch disk. It draws only when pixels are asked for.

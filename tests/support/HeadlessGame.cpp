@@ -28,7 +28,8 @@ HeadlessGame::HeadlessGame(GameOptions options)
                       .sound = options.sound,
                       .steam = options.steam,
                       .attribution = options.attribution,
-                      .seed = options.seed}),
+                      .seed = options.seed,
+                      .disk = options.disk}),
       _scripts(options.scripts) {
     platform::Files& files = engine().files;
     if (!options.showsSplash)

@@ -30,6 +30,7 @@ struct GameOptions {
     std::shared_ptr<platform::Plugin> steam = {};
     std::shared_ptr<platform::Plugin> attribution = {};
     std::uint32_t seed = 1;
+    std::string disk = {};
 };
 
 /// The real application on a headless engine. Without the splash it starts on the main menu.

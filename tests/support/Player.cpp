@@ -65,7 +65,8 @@ GameOptions optionsFor(const Habits& habits) {
     return {.system = habits.isOnPhone ? device::phone() : device::desktop(),
             .windowSize = habits.windowSize,
             .showsSplash = habits.watchesSplash,
-            .seed = habits.seed};
+            .seed = habits.seed,
+            .disk = habits.disk};
 }
 
 } // namespace
@@ -117,7 +118,7 @@ void Player::play() {
     _game.wait(settlingTime);
     if (menu.hasPopup())
         inOneGo([&] { clickText("No"); });
-    _game.pressKey("escape");
+    clickText(findText(_game->display.root(), "Resume Game") ? "Resume Game" : "New Game");
     waitUntil([&] { return !menu.isOpen(); }, "the menu to close");
 }
 

@@ -36,6 +36,8 @@ struct Habits {
     bool restarts = false;
     bool watchesSplash = false;
     std::uint32_t seed = 1;
+    /// See `HeadlessOptions::disk`.
+    std::string disk = {};
 };
 
 /// Plays as a person does: by pointer and keys alone, on props that can really be reached.

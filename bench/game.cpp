@@ -1,0 +1,154 @@
+// What the player feels: a change of stage, a frame of logic, and the memory of a whole game. At 1280x720.
+
+#include "mivra/stage/Stage.hpp"
+#include "mivra/theatre/Theatre.hpp"
+#include "platform/display/Display.hpp"
+#include "platform/display/Shapes.hpp"
+#include "platform/files/Files.hpp"
+#include "platform/system/Window.hpp"
+#include "tests/support/HeadlessGame.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+namespace {
+
+template <class Work>
+double millisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void drawAndFinish(test::HeadlessGame& game) {
+    if (game->display.draw())
+        game->window.present();
+}
+
+void collectStages(const platform::Files& files, const std::string& path, std::vector<std::string>& stages) {
+    if (files.exists("game/stages/" + path + "/stage.cfg"))
+        stages.push_back(path);
+    for (const platform::Files::Entry& entry : files.list("game/stages/" + path))
+        if (entry.isDirectory)
+            collectStages(files, path + "/" + entry.name, stages);
+}
+
+std::vector<std::string> stagesOfAllLocations(test::HeadlessGame& game) {
+    game.mivra().flashbacksDisabled = true;
+    game.enter("hub2");
+    std::vector<std::string> stages;
+    for (const char* area : {"stage1", "stage2", "stage3", "stage4"})
+        collectStages(game->files, area, stages);
+    return stages;
+}
+
+void report(benchmark::State& state, std::vector<std::pair<double, std::string>> times) {
+    std::ranges::sort(times);
+    state.counters["median ms"] = times[times.size() / 2].first;
+    state.counters["worst ms"] = times.back().first;
+    state.SetLabel(times.back().second);
+}
+
+double residentMiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key))
+            return std::stod(line.substr(key.size())) / 1024;
+    return 0;
+}
+
+/// The yardstick for a change of stage.
+void loadingOneFullPicture(benchmark::State& state) {
+    const platform::Path picture = "game/stages/stage1/castle/background.jpg";
+    test::HeadlessEngine engine;
+    engine->display.add<platform::Image>(picture).setScale(0.01f);
+    for (auto _ : state) {
+        engine->display.forgetImage(picture);
+        engine->display.expose();
+        engine->display.draw();
+        engine->window.present();
+    }
+}
+BENCHMARK(loadingOneFullPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void changingStage(benchmark::State& state) {
+    test::HeadlessGame game;
+    const std::vector<std::string> stages = stagesOfAllLocations(game);
+    std::vector<std::pair<double, std::string>> times;
+    for (auto _ : state) {
+        for (const std::string& stage : stages) {
+            const double time = millisecondsOf([&] {
+                game.mivra().theatre->changeStage(stage);
+                game.step();
+                drawAndFinish(game);
+            });
+            times.emplace_back(time, stage);
+            game.waitForStage();
+            drawAndFinish(game);
+        }
+    }
+    report(state, times);
+}
+BENCHMARK(changingStage)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void framesOfATransition(benchmark::State& state) {
+    test::HeadlessGame game;
+    const std::vector<std::string> stages = stagesOfAllLocations(game);
+    std::vector<std::pair<double, std::string>> times;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < stages.size(); i += 10) {
+            game.mivra().theatre->changeStage(stages[i]);
+            game.step();
+            drawAndFinish(game);
+            while (game.mivra().theatre->isChangingStage()) {
+                const double time = millisecondsOf([&] {
+                    game.step();
+                    drawAndFinish(game);
+                });
+                times.emplace_back(time, stages[i]);
+            }
+        }
+    }
+    report(state, times);
+}
+BENCHMARK(framesOfATransition)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void logicOfOneFrame(benchmark::State& state) {
+    constexpr int frames = 60;
+    test::HeadlessGame game;
+    const std::vector<std::string> stages = stagesOfAllLocations(game);
+    std::vector<std::pair<double, std::string>> times;
+    for (auto _ : state) {
+        for (const std::string& stage : stages) {
+            game.enter(stage);
+            game.moveMouse(game->display.contentCentre());
+            game.step(frames / 4);
+            times.emplace_back(millisecondsOf([&] { game.step(frames); }) / frames, stage);
+        }
+    }
+    report(state, times);
+}
+BENCHMARK(logicOfOneFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Run it alone, with --benchmark_filter=memory.
+void memoryOverTwoToursOfEveryStage(benchmark::State& state) {
+    test::HeadlessGame game;
+    const std::vector<std::string> stages = stagesOfAllLocations(game);
+    for (auto _ : state) {
+        for (const char* tour : {"first peak MiB", "second peak MiB"}) {
+            for (const std::string& stage : stages) {
+                game.mivra().theatre->changeStage(stage);
+                drawAndFinish(game);
+                game.waitForStage();
+                drawAndFinish(game);
+            }
+            state.counters[tour] = residentMiB("VmHWM:");
+        }
+    }
+}
+BENCHMARK(memoryOverTwoToursOfEveryStage)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "mivra/camera/Camera.hpp"
+#include "mivra/frontend/Frontend.hpp"
+#include "mivra/inventory/Inventory.hpp"
+#include "mivra/photoAlbum/PhotoAlbum.hpp"
+#include "mivra/theatre/Theatre.hpp"
+#include "platform/base/Codec.hpp"
+#include "platform/display/Display.hpp"
+#include "platform/files/Files.hpp"
+#include "tests/support/HeadlessGame.hpp"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace test {
+namespace {
+
+using platform::Path;
+using platform::Value;
+
+/// A game with a save, a photo and settings on its disk.
+struct DamagedFiles : testing::Test {
+    HeadlessGame game{{.windowSize = {640, 360}}};
+    std::map<std::string, std::string> sound;
+    std::mt19937 dice{1};
+
+    DamagedFiles() {
+        game.enter("hub2");
+        game.mivra().inventory->pickupItem("plateCastle");
+        game.mivra().camera->takePhoto();
+        game.mivra().frontend->toggle();
+        game.restart();
+        sound = documents();
+    }
+
+    std::map<std::string, std::string> documents(const std::string& folder = "") {
+        std::map<std::string, std::string> files;
+        for (const platform::Files::Entry& entry : game->files.list(Path::document(folder))) {
+            if (entry.isDirectory)
+                files.merge(documents(folder + entry.name + "/"));
+            else
+                files[folder + entry.name] = game->files.read(Path::document(folder + entry.name)).value();
+        }
+        return files;
+    }
+
+    /// Anything that the damage makes throw fails the test.
+    void lookAround() {
+        mivra::Core& core = game.mivra();
+        core.frontend->hidePopup();
+        if (core.frontend->isOpen()) {
+            core.frontend->showScreen("loadGame");
+            game.step(2);
+            core.frontend->toggle();
+        }
+        game.waitForStage();
+        EXPECT_TRUE(core.theatre->getCurrentStage());
+        core.inventory->open();
+        game.step(2);
+        core.photoAlbum->open();
+        game.step(2);
+        game->display.screenshot();
+    }
+
+    /// Puts something of the wrong kind somewhere in a document that is otherwise well formed.
+    Value withOddity(Value value) {
+        const Value::List oddities{{}, true, -1, 0, 1e300, "", "../../x", Value::List{1, "a"}, Value::Map{{"a", 1}}};
+        if (!value.isMap() || value.size() == 0 || dice() % 8 == 0)
+            return oddities[dice() % oddities.size()];
+        const std::string key = std::next(value.map().begin(), long(dice() % value.size()))->first;
+        value.set(key, withOddity(value[key]));
+        return value;
+    }
+
+    std::string damaged(std::string bytes) {
+        if (const Value decoded = Value::parse(platform::base64Decode(bytes)); decoded.isMap() && dice() % 4 != 0)
+            return platform::base64Encode(withOddity(withOddity(decoded)).toJson());
+        if (bytes.empty() || dice() % 4 == 0)
+            return bytes.substr(0, dice() % (bytes.size() + 1));
+        for (int flips = 1 + int(dice() % 8); flips > 0; --flips)
+            bytes[dice() % bytes.size()] = char(dice());
+        return bytes;
+    }
+
+    /// VELMARINE_FUZZ_ROUNDS makes a longer run.
+    static int rounds() {
+        return std::getenv("VELMARINE_FUZZ_ROUNDS") ? std::atoi(std::getenv("VELMARINE_FUZZ_ROUNDS")) : 12;
+    }
+};
+
+TEST_F(DamagedFiles, OnTheDiskNeverKeepTheGameFromStarting) {
+    for (int round = 0; round < rounds() && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        for (const auto& [name, bytes] : sound)
+            game->files.write(Path::document(name), dice() % 2 == 0 ? damaged(bytes) : bytes);
+        game.crashAndRestart();
+        lookAround();
+    }
+}
+
+TEST_F(DamagedFiles, InADownloadAreRefusedOrPlayable) {
+    const Value exported = game.mivra().exportSlot();
+    for (int round = 0; round < rounds() && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        Value download = exported;
+        const char* part = std::array{"flags", "inventory", "settings"}[dice() % 3];
+        download.set(part, damaged(exported[part].text()));
+        game.mivra().importSlot(download);
+        game.restart();
+        lookAround();
+    }
+}
+
+TEST_F(DamagedFiles, AFullDiskIsLoggedAndCostsNothingThatWasSaved) {
+    game->files.shouldFail = [](const Path& path, platform::Files::WriteStep step) {
+        return path.directory == platform::Directory::Documents && step == platform::Files::WriteStep::Write;
+    };
+    lookAround();
+    game.mivra().photoAlbum->close();
+    game.mivra().inventory->pickupItem("plateHouse");
+    game.mivra().camera->takePhoto();
+    game.mivra().frontend->toggle();
+
+    EXPECT_TRUE(game.hasLogged("No space left"));
+    EXPECT_TRUE(documents() == sound);
+}
+
+} // namespace
+} // namespace test
