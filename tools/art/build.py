@@ -9,7 +9,8 @@ from .props import hotspot
 from .slots import in_parallel
 from .view import View
 
-_VISUAL_KEYS = ("z", "alpha", "isVisible", "rotation", "direction", "sequences", "shader", "blendMode", "group")
+_VISUAL_KEYS = ("z", "alpha", "isVisible", "rotation", "sequences", "shader", "blendMode", "group")
+_ANIMATION_KEYS = ("direction",)  # on anything else, these are keys for the stage's script
 
 
 @dataclass
@@ -23,7 +24,8 @@ class Built:
 
 def _definition_of(entry, made, view, depth):
     keys = dict(entry.keys)
-    visual = {**made.visual, "z": depth, **{key: keys.pop(key) for key in _VISUAL_KEYS if key in keys}}
+    visual_keys = _VISUAL_KEYS + (_ANIMATION_KEYS if made.visual.get("type") == "animation" else ())
+    visual = {**made.visual, "z": depth, **{key: keys.pop(key) for key in visual_keys if key in keys}}
     if area := view.outline(entry.hit) if entry.hit else made.core:
         visual["hotspot"] = hotspot(area, visual)
     return {"id": entry.id, **keys, "visual": visual}

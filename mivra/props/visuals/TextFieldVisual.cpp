@@ -9,17 +9,26 @@
 
 namespace mivra {
 
+namespace {
+
+platform::TextOptions labelOptions(const Context& game, const Value& definition) {
+    platform::TextOptions options = definition::textOptions(definition);
+    options.font = game.mivra.fonts->get(options.font);
+    return options;
+}
+
+} // namespace
+
 TextFieldVisual::TextFieldVisual(platform::Display& display, const Context& game, const Value& definition)
     : Group(display),
       box(add<platform::Rect>(definition::size(definition).value_or(Size{}), definition["cornerRadius"].real())),
-      label(add<platform::Text>(definition::textOptions(definition))),
+      label(add<platform::Text>(labelOptions(game, definition))),
       input(game.engine.lifetimes.make<platform::TextInput>()) {
     box.strokeColour = brondel::Colour::from(definition["strokeColour"]).value_or(Colour::grey(0));
     box.strokeWidth = definition["stokeWidth"].real();
     if (!definition["hasBackground"])
         box.fillColour.a = 0.01f;
 
-    label.setFont(game.mivra.fonts->get(definition["font"].text()));
     label.fillColour = brondel::Colour::from(definition["textColour"]).value_or(Colour{});
     label.setPosition({definition["textOffsetX"].real(), definition["textOffsetY"].real()});
     if (game.Brondel.Settings.get("accessibilityOpenDyslexicFontEnabled"))
