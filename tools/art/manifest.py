@@ -246,7 +246,7 @@ class Location:
     def diary(self, area, date, subject, exposure=1, **switches):
         place = pictures.DiaryPage.SNAPSHOT
         photograph = pictures.Photograph(subject, (place.width, place.height), self.take_switches(switches), exposure)
-        mount = self.svg(ART / "diary" / "mount.svg", date=date)
+        mount = self.svg(ART / "diary" / "mount.svg", date=date, size=min(16, 280 // len(date)))
         self._picture("diary", f"diary/stage{area}/{self.name}.jpg", pictures.DiaryPage(photograph, mount))
 
     def _picture(self, name, path, maker):
