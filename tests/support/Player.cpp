@@ -48,6 +48,16 @@ bool isUnderHud(const mivra::Context& context, Point point) {
                                [&](auto* button) { return button->isVisible && button->atPosition(point); });
 }
 
+GameOptions optionsFor(const Habits& habits) {
+    return {.system = habits.isOnPhone ? device::phone() : device::desktop(),
+            .windowSize = habits.windowSize,
+            .showsSplash = habits.watchesSplash,
+            .seed = habits.seed,
+            .disk = habits.disk};
+}
+
+} // namespace
+
 platform::Text* findText(platform::DisplayObject& object, std::string_view wanted) {
     if (!object.isVisible || object.alpha < 0.5f)
         return nullptr;
@@ -60,16 +70,6 @@ platform::Text* findText(platform::DisplayObject& object, std::string_view wante
                 topmost = found;
     return topmost;
 }
-
-GameOptions optionsFor(const Habits& habits) {
-    return {.system = habits.isOnPhone ? device::phone() : device::desktop(),
-            .windowSize = habits.windowSize,
-            .showsSplash = habits.watchesSplash,
-            .seed = habits.seed,
-            .disk = habits.disk};
-}
-
-} // namespace
 
 Target nth(int ordinal, Target target) {
     target.ordinal = ordinal;

@@ -3,6 +3,10 @@
 #include "mivra/props/Prop.hpp"
 #include "tests/support/HeadlessGame.hpp"
 
+namespace platform {
+class Text;
+}
+
 namespace test {
 
 /// Which prop is meant: `"door"`, `{"button", 3}` by its index, or `{"button", {{"letter", "a"}, {"way", "up"}}}`.
@@ -126,5 +130,8 @@ private:
 /// A point of the screen, clear of the HUD, at which a press goes to the prop. With `evenIfCovered`, one that would
 /// if the prop were shown and on top.
 std::optional<Point> findReachablePoint(const mivra::Context& context, mivra::Prop& prop, bool evenIfCovered = false);
+
+/// The topmost visible text that reads exactly so, or null.
+platform::Text* findText(platform::DisplayObject& object, std::string_view wanted);
 
 } // namespace test

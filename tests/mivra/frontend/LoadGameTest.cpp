@@ -1,0 +1,123 @@
+#include "mivra/frontend/screens/SlotTile.hpp"
+#include "platform/system/Window.hpp"
+#include "tests/mivra/frontend/MenuFixture.hpp"
+#include "tests/support/LoopbackServer.hpp"
+
+namespace test {
+namespace {
+
+using namespace mivra;
+
+class LoadGameTest : public MenuFixture {
+protected:
+    /// With slot 1 saved in the blue stage.
+    void openWith(const LoopbackServer& cloud) {
+        start({.files = {{"game/config/endpoints.cfg", Value(Value::Map{{"cloudHost", cloud.url()}}).toJson()}}});
+        game->enter("blue");
+        showSlots();
+    }
+
+    void showSlots() {
+        game->pressKey("escape");
+        click("Load / New Game");
+    }
+
+    Point tile(std::size_t slot) { return widgets<menu::SlotTile>().at(slot - 1)->position(); }
+
+    void transfer(std::string_view button) {
+        click(button);
+        game->waitForNetwork();
+        game->wait(500);
+    }
+
+    void importGame(const std::string& typed) {
+        click(" Import Game");
+        game->type(typed);
+        transfer("Import");
+    }
+};
+
+TEST_F(LoadGameTest, SlotsShowTheirGamesAndKeepThemApart) {
+    start().enter("blue");
+    game->wait(2000);
+    showSlots();
+    EXPECT_EQ(colourAt(tile(1) + Point{-40, 10}), "blue");
+    EXPECT_TRUE(text("00:00:02"));
+    EXPECT_TRUE(text(platform::formatDate("%d/%m/%y - %X", std::int64_t(flags().get("game-lastSave").number()))));
+
+    game->drag(tile(5), tile(2));
+    EXPECT_EQ(core().getCurrentSlotIndex(), 5);
+    EXPECT_EQ(game->stageName(), "red");
+
+    click("No");
+    showSlots();
+    game->click(tile(1));
+    EXPECT_EQ(game->stageName(), "blue");
+}
+
+TEST(PlayTime, GoesOnPastADay) {
+    EXPECT_EQ(menu::SlotTile::formatPlayTime(60.0 * (25 * 3600 + 61)), "25:01:01");
+    EXPECT_EQ(menu::SlotTile::formatPlayTime(-1e300), "00:00:00");
+}
+
+TEST_F(LoadGameTest, AnExportedSlotComesBackByItsIDIntoAnother) {
+    std::string stored;
+    const LoopbackServer cloud([&](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+        if (!request.body.empty()) {
+            stored = request.body;
+            return {"AB12CD34EF"};
+        }
+        return {request.query.at("id") == "AB12CD34EF" ? stored : "0"};
+    });
+    openWith(cloud);
+    flags().set("souvenir", 7);
+    transfer(" Export Game");
+    EXPECT_EQ(game->engine().window.clipboardText(), "AB12CD34EF");
+    click("OK");
+
+    game->click(tile(2));
+    click("No");
+    showSlots();
+    importGame("ab12cd34efx");
+    EXPECT_FALSE(frontend().isOpen());
+    EXPECT_EQ(game->stageName(), "blue");
+
+    game->crashAndRestart();
+    EXPECT_EQ(flags().get("souvenir", 2), 7);
+}
+
+TEST_F(LoadGameTest, AFailedTransferSaysSoAndChangesNothing) {
+    for (const char* reply : {"0", R"({"data": {"flags": "damaged"}})"}) {
+        const LoopbackServer cloud(LoopbackServer::Reply{reply});
+        openWith(cloud);
+        game->engine().window.setClipboardText("shopping list");
+        transfer(" Export Game");
+        EXPECT_TRUE(text("Export Failed"));
+        EXPECT_EQ(game->engine().window.clipboardText(), "shopping list");
+        click("OK");
+
+        importGame("ABC");
+        EXPECT_TRUE(text("Import Failed"));
+        EXPECT_EQ(theatre().getSavedStage(), "blue");
+    }
+}
+
+TEST_F(LoadGameTest, AGameThatWasNeverPlayedIsImportedAtTheFirstStage) {
+    start();
+    const LoopbackServer cloud(LoopbackServer::Reply{Value(Value::Map{{"data", core().exportSlot()}}).toJson()});
+    openWith(cloud);
+    importGame("ABC");
+    EXPECT_EQ(game->stageName(), "red");
+}
+
+TEST_F(LoadGameTest, TheIDFieldCutsBetweenCharacters) {
+    open("loadGame");
+    click(" Import Game");
+    game->type("123456789é");
+    EXPECT_TRUE(text("123456789"));
+    click("Cancel");
+    EXPECT_FALSE(game->engine().input.keyboardFocus());
+}
+
+} // namespace
+} // namespace test
