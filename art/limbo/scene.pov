@@ -47,10 +47,10 @@ union {
   }
 #end
 
-// For the menu: plates on threads, to either side of the buttons.
+// For the menu: plates on threads, to the right of the door and clear of the lettering.
 #declare HungMemories = array[8] { "house", "castle", "arcade", "temple", "restaurant", "alley", "hotel", "underpass" }
 #declare HungPlaces = array[8] {
-  <-.78, 1.72, -.3>, <-1.22, 1.5, .1>, <-.56, 1.08, -.45>, <-1.85, 2.2, .9>, <.8, 1.8, -.2>, <1.15, 1.42, 0>, <.6, 1.1, -.35>, <1.9, 2.25, 1>
+  <.52, 2.22, .9>, <1.12, 1.36, .6>, <1.28, .95, .3>, <1.59, 2.37, 1.3>, <.72, 1.77, 0>, <1.4, 1.58, .2>, <.5, 1.09, -.2>, <2.44, 2.25, 1.4>
 }
 #macro HungPlate(Number)
   object {

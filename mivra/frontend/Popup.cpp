@@ -43,6 +43,9 @@ void Popup::callBack(int index) {
 }
 
 void Popup::addPanel() {
+    // A question dims whatever it interrupts, in a window of any shape.
+    if (!_params.buttons.empty())
+        add<platform::Rect>(fullPictureSize * 4).fillColour = Colour::grey(0, 0.55f);
     auto& panel = add<platform::Rect>(_params.size, _params.cornerRadius);
     panel.strokeWidth = _params.strokeWidth;
     _back = panel;

@@ -79,9 +79,11 @@ void NewLocationBanner::addPictures(const std::string& locationID) {
         return newElement<Picture>({.path = subfolder + name + ".png", .size = size, .x = at.x, .y = at.y});
     };
     _picture = addPicture(locationID, pictureSize, {pictureX, 0});
-    _name = addPicture("text_" + locationID, nameSize, namePosition);
+    if (engine.display.findImage(Picture::folder + subfolder + "text_" + locationID + ".png"))
+        _name = addPicture("text_" + locationID, nameSize, namePosition);
     _star = addPicture("star", starSize, {(_title->width() + starSize.width) / 2, _title->y - 2.5f});
-    _caption->hide();
+    _caption->isVisible = !_name;
+    _caption->setPosition(namePosition);
     _title->toFront();
 
     platform::Group& hud = mivra.hud->getVisual();
@@ -95,7 +97,7 @@ void NewLocationBanner::enter() {
         _tasks.emplace_back(engine.scheduler.from(target, std::move(params)));
     };
     // The last showing may have been cut short anywhere.
-    alpha = 1;
+    alpha = _caption->alpha = 1;
     _title->x = _back->x = 0;
 
     const Size screen = engine.display.contentSize();
@@ -103,7 +105,7 @@ void NewLocationBanner::enter() {
     from(*_star, {.time = slideTime, .x = screen.width});
     from(*_back, {.time = slideTime, .x = -screen.width});
     from(*_picture, {.time = slideTime, .y = screen.height});
-    from(*_name, {.time = 1000, .delay = 750, .alpha = 0});
+    from(_name ? *_name : *_caption, {.time = 1000, .delay = 750, .alpha = 0});
     from(*_star, {.time = 100, .delay = slideTime, .xScale = 0.01f, .yScale = 0.01f});
 }
 

@@ -25,6 +25,7 @@ private:
     void clear();
 
     Owned<platform::DisplayObject> _picture;
+    /// Where the location has no picture of its name, the caption spells it.
     Owned<platform::DisplayObject> _name;
     Owned<platform::DisplayObject> _star;
     /// Of the picture, in the HUD's group.

@@ -113,7 +113,7 @@ void storeLoopLength(brondel::Settings& settings, int index) {
 PopupParams loopLengthParams() {
     return {.title = "|Select Loop Duration|",
             .caption = "|This game runs in a time loop, like that film in which the same day keeps coming round. "
-                       "Stop us if you have heard this one before.\n\n"
+                       "Stop us if you have heard it before.\n\n"
                        "How long would you like the loop to be before it resets?\n\n"
                        "This can be changed at any time in settings.|",
             .buttons = {"|3 Minutes|", "|5 Minutes|", "|10 Minutes|", "|Unlimited|"},

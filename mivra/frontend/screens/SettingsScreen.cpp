@@ -109,12 +109,21 @@ void SettingsScreen::refresh() {
             rowY += rowHeight;
         }
         addToList(newElement<Label>({.text = row.name, .font = font, .width = labelWidth}), {0, rowY});
+        addRule(-labelWidth / 2, labelWidth + controlInset + controlSize / 2, rowY + rowHeight / 2);
         Element& control = addControl(row);
         const float overhang = control.isSelectable() ? 0 : (control.width() - controlSize) / 2;
         addToList(control, {labelWidth + controlInset - overhang, rowY});
         rowY += rowHeight;
         previous = &row;
     }
+}
+
+/// Leads the eye from a label to its control.
+void SettingsScreen::addRule(float from, float to, float ruleY) {
+    auto& rule = add<platform::Rect>(Size{to - from, 0.5f});
+    rule.setPosition({(from + to) / 2, ruleY});
+    rule.fillColour = Colour::grey(1, 0.12f);
+    _list->addRow(rule);
 }
 
 Element& SettingsScreen::addControl(const SettingRow& row) {

@@ -28,6 +28,7 @@ private:
     void onDestroy() override;
 
     const char* advancedCaption() const { return _isAdvancedShowing ? "|Hide Advanced|" : "|Show Advanced|"; }
+    void addRule(float from, float to, float ruleY);
     Element& addControl(const SettingRow& row);
     void onCheckBox(const WidgetEvent& event);
     void onSlider(const WidgetEvent& event);

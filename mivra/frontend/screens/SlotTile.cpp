@@ -16,7 +16,7 @@ namespace mivra::menu {
 namespace {
 
 /// As a share of the tile's height.
-constexpr float textSize = 0.125f;
+constexpr float textSize = 0.11f;
 constexpr float restingBorderOpacity = 0.4f;
 
 /// Flags may come from a download, so a number is bounded before it is converted.
@@ -42,9 +42,9 @@ SlotTile::SlotTile(platform::Display& display, Screen& screen, const Params& par
 /// A text on a dark bar along the top edge (-1) or the bottom edge (1).
 platform::Text& SlotTile::addStrip(float edge) {
     const Size tile = _picture.size();
-    Font font = style().font("screenTitle");
+    Font font = style().font("screenText");
     font.size = textSize * tile.height * (style().isDyslexic() ? 0.75f : 1);
-    auto& bar = add<platform::Rect>(Size{tile.width, 1.5f * textSize * tile.height});
+    auto& bar = add<platform::Rect>(Size{tile.width, 1.7f * textSize * tile.height});
     bar.fillColour = Colour::grey(0, 0.9f);
     platform::Text& text = addText(*this, {.font = font});
     bar.y = text.y = edge * (tile.height - bar.height()) / 2;
