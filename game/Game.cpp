@@ -7,6 +7,7 @@
 #include "game/scripts/StageOrder.hpp"
 #include "game/stages/stage1/castle/Castle.hpp"
 #include "game/stages/stage1/hospital/Hospital.hpp"
+#include "game/stages/stage1/house/House.hpp"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void registerScripts(ScriptRegistry& scripts) {
     scripts.addShared<Flashback>("flashback");
 
     hub::addScripts(scripts);
+    house::addScripts(scripts);
 
     castle::addScripts(scripts);
     hospital::addScripts(scripts);

@@ -1,0 +1,40 @@
+#include "game/stages/stage1/house/House.hpp"
+
+#include "game/stages/stage1/castle/Castle.hpp"
+
+namespace game::house {
+namespace {
+
+/// The kitchen. The thermometer opens the drawer, the drawer the computer, and the computer the joystick's box.
+class Kitchen final : public MainStage {
+public:
+    using MainStage::MainStage;
+
+private:
+    void build() override {
+        addExit({.closedDoor = {"doorClosed"}});
+        if (isSet(castle::jarPlaced)) {
+            markUsed({"jar"});
+            hide({"jar"});
+        }
+        showIf(isSet(computerUnlocked), {"computerClue"});
+        showIf(isSet(drawerUnlocked), {"drawerOpen"});
+        showOnly("symbol", "index", thermometerSymbol(*this));
+
+        onClick("computer", [this] { goTo(isSet(computerUnlocked) ? stages::computerClue : stages::computer); });
+    }
+};
+
+} // namespace
+
+void addScripts(ScriptRegistry& scripts) {
+    scripts.add<Kitchen>(stages::main);
+    scripts.add<CloseUp>(stages::computerClue, stages::main);
+    scripts.add<CloseUp>(stages::pills, stages::openDrawer);
+    addComputer(scripts);
+    addDrawer(scripts);
+    addHeating(scripts);
+    addJoystick(scripts);
+}
+
+} // namespace game::house
