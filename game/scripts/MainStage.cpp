@@ -59,7 +59,7 @@ void MainStage::addExit(const Exit& exit) {
 /// Behind a closed door the portal would only keep a still room redrawing.
 void MainStage::showPortal(bool isShown) {
     if (Prop* portal = stage->getProp("nextStageAnim"))
-        portal->visual().alpha = isShown ? 1 : 0;
+        portal->visual().alpha = isShown ? portal->getParams()["visual"]["alpha"].real(1) : 0;
 }
 
 } // namespace game
