@@ -1,4 +1,5 @@
 #include "mivra/camera/Camera.hpp"
+#include "mivra/flags/Flags.hpp"
 #include "mivra/frontend/Frontend.hpp"
 #include "mivra/inventory/Inventory.hpp"
 #include "mivra/photoAlbum/PhotoAlbum.hpp"
@@ -123,6 +124,13 @@ TEST_F(DamagedFiles, AFullDiskIsLoggedAndCostsNothingThatWasSaved) {
 
     EXPECT_TRUE(game.hasLogged("No space left"));
     EXPECT_TRUE(documents() == sound);
+}
+
+TEST_F(DamagedFiles, ANewSlotOnAFullDiskCanStillBePlayed) {
+    game->files.shouldFail = [](const Path&, platform::Files::WriteStep) { return true; };
+    game.mivra().load(2);
+    game.mivra().flags->set("remembered", true);
+    EXPECT_TRUE(game.mivra().flags->get("remembered"));
 }
 
 } // namespace

@@ -232,10 +232,13 @@ bool Container::load() {
     if (_isLoading || _isLoaded)
         return _isLoaded;
 
-    const bool isThere = engine.files.exists(_file) || engine.files.write(_file, "");
-    const std::optional<std::string> content = engine.files.read(_file);
+    // A file that cannot be made still starts empty, so that the game can be played from a full or read-only disk.
+    const bool isNew = !engine.files.exists(_file);
+    if (isNew)
+        engine.files.write(_file, "");
+    const std::optional<std::string> content = isNew ? "" : engine.files.read(_file);
     if (!content) {
-        log("load", "Data could not be loaded - " + (isThere ? "Permission denied" : engine.files.lastError()));
+        log("load", "Data could not be loaded - Permission denied");
         return false;
     }
 

@@ -123,7 +123,7 @@ TEST_F(Locations, TheKeysCycleThroughTheUnlockedPlaces) {
         EXPECT_EQ(map().getCurrentlySelectedLocation(), selected) << key;
     }
     pressKey("up");
-    pressKey("enter");
+    pressKey("e");
     waitForStage();
     EXPECT_EQ(stageName(), "mill");
 }
