@@ -8,6 +8,7 @@
 #include "game/stages/stage1/castle/Castle.hpp"
 #include "game/stages/stage1/hospital/Hospital.hpp"
 #include "game/stages/stage1/house/House.hpp"
+#include "game/stages/stage1/school/School.hpp"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void registerScripts(ScriptRegistry& scripts) {
 
     hub::addScripts(scripts);
     house::addScripts(scripts);
+    school::addScripts(scripts);
 
     castle::addScripts(scripts);
     hospital::addScripts(scripts);

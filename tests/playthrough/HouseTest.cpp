@@ -97,10 +97,6 @@ struct House : LocationTest {
 };
 
 TEST_P(House, IsLeftWithTheJar) {
-    player.inOneGo([&] {
-        player.click("book");
-        player.click("blocker");
-    });
     playHouse(player);
     EXPECT_TRUE(player.holds("jar"));
     EXPECT_FALSE(player.holds("houseDoorKey"));

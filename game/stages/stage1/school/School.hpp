@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/scripts/MainStage.hpp"
+
+namespace game::school {
+
+namespace stages {
+inline constexpr std::string_view main = "stage1-school";
+inline constexpr std::string_view boardingPass = "stage1-school-boardingPass";
+inline constexpr std::string_view book = "stage1-school-book";
+inline constexpr std::string_view cylinder = "stage1-school-cylinderPuzzle";
+inline constexpr std::string_view globe = "stage1-school-globe";
+inline constexpr std::string_view longBox = "stage1-school-longBox";
+inline constexpr std::string_view openLongBox = "stage1-school-longBox-open";
+inline constexpr std::string_view projector = "stage1-school-projector";
+inline constexpr std::string_view volcano = "stage1-school-volcano";
+inline constexpr std::string_view wallBox = "stage1-school-wallBox";
+inline constexpr std::string_view openWallBox = "stage1-school-wallBox-open";
+} // namespace stages
+
+inline constexpr StageFlag screenDown{stages::main, "projectorScreenDown"};
+inline constexpr StageFlag slidePlaced{stages::projector, "slidePlaced"};
+inline constexpr StageFlag cylinderUnlocked{stages::cylinder, "boxUnlocked"};
+inline constexpr StageFlag longBoxUnlocked{stages::longBox, "boxUnlocked"};
+inline constexpr StageFlag wallBoxUnlocked{stages::wallBox, "boxUnlocked"};
+
+void addScripts(ScriptRegistry& scripts);
+void addCylinder(ScriptRegistry& scripts);
+void addGlobe(ScriptRegistry& scripts);
+void addLongBox(ScriptRegistry& scripts);
+void addProjector(ScriptRegistry& scripts);
+void addVolcano(ScriptRegistry& scripts);
+void addWallBox(ScriptRegistry& scripts);
+
+} // namespace game::school

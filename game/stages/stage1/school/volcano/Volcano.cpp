@@ -1,0 +1,30 @@
+#include "game/stages/stage1/school/School.hpp"
+
+#include "game/stages/stage1/castle/Castle.hpp"
+
+namespace game::school {
+namespace {
+
+/// Fills the jar from the house with a light for the castle's stairs.
+class Volcano final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    void build() override {
+        showIf(wasPickedUp("glowingJar") || isSet(castle::jarPlaced), {"drained"});
+        onUse("jar", [this] {
+            useUp("jar");
+            handOut({"glowingJar"}, "|I filled the jar with glowing 'lava'.|");
+            show({"drained"});
+        });
+    }
+};
+
+} // namespace
+
+void addVolcano(ScriptRegistry& scripts) {
+    scripts.add<Volcano>(stages::volcano, stages::main);
+}
+
+} // namespace game::school
