@@ -112,8 +112,8 @@ def computer():
     camera = panel((0, -0.008, 0), 0.74, distance=0.46)
     s = stage(f"{HOUSE}-computer", camera, frame="AtScreen")
     field = on_screen(200, 158, 240, 44)
-    s.prop("input", {"type": "textField", "text": "", "font": "computer", "fontSize": 22, "maxCharacters": 14, "stokeWidth": 1.5},
-           on=field, name="password", verb="use")
+    s.prop("input", {"type": "textField", "text": "", "font": "computer", "fontSize": 22, "maxCharacters": 14, "stokeWidth": 1.5,
+                     "align": "center", "textOffsetY": 4}, on=field, name="password", verb="use")
     s.spot("fakeInput", field, name="password", verb="use")
     s.flat("hint", drawing(340, 70, drawings.reminder()), on=on_screen(200, 242, 340, 70), name="reminder", verb="read", alpha=0.01)
 
