@@ -9,6 +9,8 @@
 #include "game/stages/stage1/hospital/Hospital.hpp"
 #include "game/stages/stage1/house/House.hpp"
 #include "game/stages/stage1/school/School.hpp"
+#include "game/stages/stage2/airport/Airport.hpp"
+#include "game/stages/stage2/arcade/Arcade.hpp"
 
 namespace game {
 
@@ -24,6 +26,8 @@ void registerScripts(ScriptRegistry& scripts) {
 
     castle::addScripts(scripts);
     hospital::addScripts(scripts);
+    arcade::addScripts(scripts);
+    airport::addScripts(scripts);
 }
 
 } // namespace game
