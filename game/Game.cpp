@@ -1,6 +1,7 @@
 #include "game/Game.hpp"
 
 #include "game/scripts/Diary.hpp"
+#include "game/scripts/Ending.hpp"
 #include "game/scripts/Flashback.hpp"
 #include "game/scripts/Hub.hpp"
 #include "game/scripts/PortalSound.hpp"
@@ -21,6 +22,7 @@ void registerScripts(ScriptRegistry& scripts) {
     scripts.addShared<Flashback>("flashback");
 
     hub::addScripts(scripts);
+    ending::addScripts(scripts);
     house::addScripts(scripts);
     school::addScripts(scripts);
 

@@ -180,6 +180,8 @@ void InputRouter::tap(const TapEvent& event) {
 }
 
 void InputRouter::button(const ButtonEvent& event) {
+    // A stage hears every button, and before a shortcut can end it.
+    mivra.theatre->button(event);
     if (mivra.input->isDisabled())
         return;
     for (Manager* manager : Chain{mivra.input.get(), mivra.inventory.get(), mivra.hud.get(), mivra.locations.get(),

@@ -58,9 +58,7 @@ Theatre::Theatre(const Context& context)
 
 Theatre::~Theatre() = default;
 
-void Theatre::postInit() {
-    _buttons = engine.events.on(this, &Theatre::button);
-}
+void Theatre::postInit() {}
 
 void Theatre::onLoad(const std::string&) {
     _visitedStages = mivra.flags->get(visitedFlag);

@@ -136,7 +136,6 @@ private:
     std::unique_ptr<PropPointer> _pointer;
     std::unique_ptr<PolygonTool> _polygonTool;
     std::unique_ptr<TextureSizeCache> _textureSizes;
-    Subscription _buttons;
 };
 
 } // namespace mivra

@@ -11,6 +11,7 @@ from collections import Counter
 from dataclasses import dataclass, field, replace
 
 from . import pictures, props
+from .film import Film
 from .geometry import WHOLE, Rect
 from .povray import Camera, World, expression, literal, sources_of
 from .project import ART, FRAME, KIT, ArtError, digest
@@ -190,7 +191,7 @@ class Location:
         if not manifest.exists():
             raise ArtError(f"there is no {manifest}")
         words = [self.stage, self.defaults, self.svg, self.decal, self.icon, self.picture, self.painting, self.portal_view,
-                 self.flashback, self.diary, Camera, panel, box, quad, drawing]
+                 self.film, self.flashback, self.diary, Camera, panel, box, quad, drawing]
         scope = {word.__name__: word for word in words} | {"rect": Rect.centred, "world": World}
         exec(compile(manifest.read_text(), manifest, "exec"), scope)
         self._sources = digest(sources_of(self.folder), self.decals)
@@ -234,6 +235,11 @@ class Location:
 
     def painting(self, name, path, paint):
         self.targets.append(Picture(f"painting-{name}", path, pictures.Painting(paint, digest(inspect.getsource(paint)))))
+
+    def film(self, path, animate, camera, size=FRAME, exposure=1, **switches):
+        still = pictures.Photograph(camera, size, self.take_switches(switches), exposure)
+        maker = Film(still, animate, digest(inspect.getsource(animate)))
+        self.targets.append(Picture("film-" + path.rpartition("/")[2].partition(".")[0], path, maker))
 
     def portal_view(self, name, subject, exposure=1, **switches):
         maker = pictures.Photograph(subject, pictures.PORTAL_SIZE, self.take_switches(switches), exposure)

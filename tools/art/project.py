@@ -26,6 +26,6 @@ def digest(*parts):
 
 
 def on_disk(path):
-    """The file behind a picture's name: key.png is stored as key@2x.png."""
+    """The file behind a picture's name: key.png is stored as key@2x.png. A video keeps its name."""
     path = Path(path)
-    return path.with_name(f"{path.stem}@{DENSITY}x{path.suffix}")
+    return path if path.suffix == ".ogv" else path.with_name(f"{path.stem}@{DENSITY}x{path.suffix}")

@@ -2,6 +2,7 @@
 
 from PIL import Image, ImageDraw, ImageFont, ImageOps
 
+from .film import Video
 from .geometry import WHOLE, Rect
 from .project import DENSITY, FRAME, SAFE_AREA, SMALLEST_HOTSPOT, WORK
 
@@ -56,6 +57,7 @@ def _grid(cells, size, columns):
 
 
 def _thumbnail(label, image):
+    image = image.poster if isinstance(image, Video) else image
     cell = Image.new("RGBA", _THUMBNAIL, _GREY)
     cell.alpha_composite(ImageOps.contain(image.convert("RGBA"), (_THUMBNAIL[0] - 4, _THUMBNAIL[1] - 16)), (2, 14))
     ImageDraw.Draw(cell).text((2, 0), label, "white", _font())

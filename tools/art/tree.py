@@ -24,7 +24,9 @@ def _exclusively():
 
 def _save(image, path):
     path.parent.mkdir(parents=True, exist_ok=True)
-    if path.suffix == ".png":
+    if path.suffix == ".ogv":
+        path.write_bytes(image.data)
+    elif path.suffix == ".png":
         image.save(path)
     elif path.name[0].isdigit():
         image.convert("RGB").save(path, quality=_FRAME_QUALITY, optimize=True)
