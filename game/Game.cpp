@@ -12,6 +12,8 @@
 #include "game/stages/stage1/school/School.hpp"
 #include "game/stages/stage2/airport/Airport.hpp"
 #include "game/stages/stage2/arcade/Arcade.hpp"
+#include "game/stages/stage3/office/Office.hpp"
+#include "game/stages/stage3/restaurant/Restaurant.hpp"
 
 namespace game {
 
@@ -30,6 +32,8 @@ void registerScripts(ScriptRegistry& scripts) {
     hospital::addScripts(scripts);
     arcade::addScripts(scripts);
     airport::addScripts(scripts);
+    office::addScripts(scripts);
+    restaurant::addScripts(scripts);
 }
 
 } // namespace game

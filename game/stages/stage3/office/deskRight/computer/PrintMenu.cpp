@@ -1,0 +1,74 @@
+#include "game/stages/stage3/office/Office.hpp"
+
+namespace game::office {
+namespace {
+
+/// The right computer's menus, which choose the printer's ink and set it going.
+class PrintMenu final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    static constexpr double noticeTime = 1000;
+
+    void build() override {
+        set(computerScreen, get(computerScreen).text("options"));
+        showScreen(get(computerScreen).text());
+
+        onPress("button", [this](Prop& button) {
+            pointAt(button);
+            play("generic-mouseClick");
+        });
+        onClick("button", [this](Prop& button) { run(button["command"].text()); });
+    }
+
+    void run(const std::string& command) {
+        if (command == "print")
+            print();
+        else if (command == "delete")
+            showScreen("noDelete");
+        else if (command == "exit")
+            goTo(stages::rightDesk);
+        else if (command == "uv" || command == "colour")
+            set(inkType, command);
+        else
+            showScreen(command);
+    }
+
+    void print() {
+        if (isSet(paperLoaded) && !isSet(justPrinted))
+            play("office-printing");
+        if (isSet(paperLoaded) && get(inkType) == "uv")
+            set(hasPrinted);
+        set(justPrinted);
+        showScreen("printing");
+    }
+
+    void showScreen(std::string_view name) {
+        for (const std::string_view screen : {"options", "noDelete", "printingComplete", "printSettings", "printing"})
+            showIf(screen == name, {screen});
+        showOnly("button", "screen", name);
+        hide({"arrow"});
+
+        if (name == "options")
+            pointAt(prop("button", "command", "delete"));
+        else if (name == "printSettings")
+            pointAt(prop("button", "command", get(inkType).text("colour")));
+        else
+            after(noticeTime, [this, next = name == "printing" ? "printingComplete" : "options"] { showScreen(next); });
+    }
+
+    void pointAt(const Prop& button) {
+        Prop& arrow = prop("arrow");
+        arrow.setPosition({arrow.getX(), button.getY()});
+        arrow.show();
+    }
+};
+
+} // namespace
+
+void addPrintMenu(ScriptRegistry& scripts) {
+    scripts.add<PrintMenu>(stages::rightComputer, stages::rightDesk);
+}
+
+} // namespace game::office

@@ -1,0 +1,192 @@
+#include "tests/playthrough/RandomPlay.hpp"
+
+namespace test {
+namespace {
+
+void pressLights(Player& player, std::initializer_list<int> path) {
+    player.inOneGo([&] {
+        for (const int light : path)
+            player.click({"light", light});
+    });
+}
+
+void chooseDrinks(Player& player, std::initializer_list<const char*> drinks) {
+    player.inOneGo([&] {
+        for (const char* drink : drinks) {
+            player.click(with("button", "drink", drink));
+            player.wait(300);
+        }
+    });
+}
+
+/// From the right desk, and back to it.
+void print(Player& player, const char* ink) {
+    player.visit("stage3-office-deskRight-computer");
+    player.inOneGo([&] {
+        for (const char* command : {"printSettings", ink, "options", "print", "exit"})
+            player.click(with("button", "command", command));
+    });
+}
+
+void readCharts(Player& player) {
+    player.visit("stage3-office-bin");
+    player.back();
+    player.visit("stage3-office-deskLeft");
+    player.inOneGo([&] {
+        player.click("book");
+        player.wait(500);
+        player.click("blocker");
+    });
+    player.click("box");
+    if (player.stageName() == "stage3-office-deskLeft-box")
+        pressLights(player, {2, 5, 9, 14, 13, 17, 21, 23, 25});
+    player.waitForStage("stage3-office-deskLeft-box-open");
+    player.takeIfThere("floppy", "floppyDisk");
+    player.back();
+    player.click("computer");
+    if (player.holds("floppyDisk"))
+        player.use("floppyDisk");
+    player.click("button");
+    player.back(2);
+}
+
+void setClocks(Player& player) {
+    player.visit("stage3-office-clocks");
+    for (const auto& [month, angle] : {std::pair("january", 0), {"march", 180}, {"april", 90}, {"july", 270}}) {
+        player.visit(std::string("stage3-office-clocks-close-") + month);
+        player.turn("smallHand", float(angle) - player.prop("smallHand").getRotation());
+        player.wait(600);
+        player.takeIfThere("coin", "50pCoin1");
+        player.back();
+    }
+    player.back();
+}
+
+void claimOvertime(Player& player) {
+    player.visit("stage3-office-overtimeControls");
+    const std::array bars{4, 2, 3, 1};
+    for (int person = 0; person < 4; ++person)
+        player.clickUntil({"button", person + 1}, [&] {
+            return player.flag("stage3-office-overtimeControls", "currrentSequence").list()[person] == bars[person];
+        });
+    player.wait(600);
+    player.takeIfThere("50p", "50pCoin2");
+    player.back();
+}
+
+void printDrinks(Player& player) {
+    player.visit("stage3-office-deskRight");
+    player.takeIfThere("paper", "paper");
+    if (!player.sees("clue") && !player.holds("paperWithClue")) {
+        player.back();
+        player.visit("stage3-office-printer");
+        if (player.holds("paper"))
+            player.use("paper");
+        player.visit("stage3-office-printer-screen");
+        player.back(2);
+        player.visit("stage3-office-deskRight");
+        print(player, "uv");
+        player.back();
+        player.visit("stage3-office-printer");
+        player.take("paperLeft", "paperWithClue");
+        player.back();
+        player.visit("stage3-office-deskRight");
+    }
+    if (player.holds("paperWithClue"))
+        player.use("paperWithClue");
+    player.visit("stage3-office-deskRight-clue");
+    player.back(2);
+}
+
+void buyKey(Player& player) {
+    player.click("vendingMachine");
+    for (const char* coin : {"50pCoin1", "50pCoin2"})
+        if (player.holds(coin))
+            player.use(coin, "coinSlot");
+    if (player.flag("stage3-office-vendingMachine", "keyReleased"))
+        player.click("slot");
+    else
+        chooseDrinks(player, {"cola", "lager", "cola", "1up", "1up", "dietCola"});
+    player.waitForStage("stage3-office-vendingMachine-slot");
+    player.takeIfThere("key", "officeDoorKey");
+    player.back();
+}
+
+} // namespace
+
+void playOffice(Player& player) {
+    if (!player.flag("stage3-office", "mainDoorUnlocked"))
+        for (const auto step : {readCharts, setClocks, claimOvertime, printDrinks, buyKey})
+            step(player);
+    player.takeIfThere("cutters", "boltCutters");
+    leaveLocation(player, "office");
+}
+
+namespace {
+
+struct Office : LocationTest {
+    Office() : LocationTest("office") {}
+};
+
+TEST_P(Office, IsFinishedWithNothingBroughtIn) {
+    playOffice(player);
+    EXPECT_THAT(player.items(), testing::ElementsAre("boltCutters"));
+}
+
+TEST_P(Office, RefusesWrongPathsHalfTheMoneyAndWrongDrinks) {
+    player.visit("stage3-office-deskLeft");
+    player.click("box");
+    pressLights(player, {2, 3, 5, 9, 14, 13, 17, 21, 23, 25});
+    EXPECT_FALSE(player.flag("stage3-office-deskLeft-box", "boxOpen"));
+    player.back(2);
+
+    setClocks(player);
+    player.click("vendingMachine");
+    player.use("50pCoin1", "coinSlot");
+    player.back();
+    player.click("vendingMachine");
+    chooseDrinks(player, {"lager", "cola", "1up", "1up", "dietCola"});
+    player.back();
+
+    claimOvertime(player);
+    player.click("vendingMachine");
+    player.use("50pCoin2", "coinSlot");
+    chooseDrinks(player, {"lager", "cola", "1up", "dietCola", "dietCola"});
+    player.visit("stage3-office-vendingMachine-slot");
+    EXPECT_FALSE(player.sees("key"));
+}
+
+TEST_P(Office, SnapsAHandJustShortOfTwelveToTwelve) {
+    player.visit("stage3-office-clocks");
+    player.visit("stage3-office-clocks-close-march");
+    player.turn("smallHand", -10);
+    EXPECT_EQ(player.prop("smallHand").getRotation(), 0);
+}
+
+TEST_P(Office, PrintsTheClueOnlyOnPaperAndInUltraviolet) {
+    player.visit("stage3-office-deskRight");
+    player.take("paper", "paper");
+    print(player, "uv");
+    EXPECT_FALSE(player.flag("stage3-office-printer", "hasPrinted"));
+    player.back();
+
+    player.visit("stage3-office-printer");
+    player.use("paper");
+    EXPECT_FALSE(player.sees("paperLeft"));
+    player.back();
+    player.visit("stage3-office-deskRight");
+    print(player, "colour");
+    player.back();
+    player.visit("stage3-office-printer");
+    player.click("paperLeft");
+    EXPECT_THAT(player.items(), testing::ElementsAre("paper"));
+}
+
+PLAY_IN_EVERY_WAY(Office);
+
+TEST(RandomPlay, LeavesTheOfficeFinishable) {
+    finishAfterRandomPlay("office", playOffice);
+}
+
+} // namespace
+} // namespace test
