@@ -131,7 +131,7 @@ def tables():
     s.spot("flame", "CandleFlame", name="flame")
 
     table = f"{RESTAURANT}-tableRight"
-    s = stage(table, Camera((0, 0.62, -1.1), (0, 0.11, 0.02), 60), frame="AtRightTable")
+    s = stage(table, Camera((0.01, 0.62, -1.1), (0, 0.11, 0.02), 60), frame="AtRightTable")
     s.spot("stand", patch(-0.03, 0.135, 0.4, 0.27, 0.1), name="cruet stand", description="Three places, and a drawer that waits for a full set.")
     s.spot("ring", "LeftRing", pad=8, name="ring", description="Maren's ring. She folded the napkin first.")
     s.spot("doughnut", "SidePlate", name="doughnut", stage=f"{table}-doughnut")
