@@ -14,6 +14,8 @@
 #include "game/stages/stage2/arcade/Arcade.hpp"
 #include "game/stages/stage3/office/Office.hpp"
 #include "game/stages/stage3/restaurant/Restaurant.hpp"
+#include "game/stages/stage4/hotel/Hotel.hpp"
+#include "game/stages/stage4/underpass/Underpass.hpp"
 
 namespace game {
 
@@ -34,6 +36,8 @@ void registerScripts(ScriptRegistry& scripts) {
     airport::addScripts(scripts);
     office::addScripts(scripts);
     restaurant::addScripts(scripts);
+    hotel::addScripts(scripts);
+    underpass::addScripts(scripts);
 }
 
 } // namespace game

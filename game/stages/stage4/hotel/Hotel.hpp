@@ -31,7 +31,7 @@ inline constexpr StageFlag safeUnlocked{stages::keypad, "safeUnlocked"};
 /// What the smoke detector blinks, and the lift's buttons listen for.
 inline constexpr std::array<std::string_view, 5> liftCode{"bottom", "top", "bottom", "bottom", "top"};
 
-/// Blinks the code on the smoke detector, which two stages have in view, for as long as the stage lasts.
+/// Blinks the code on the smoke detector, which three stages have in view, for as long as the stage lasts.
 void blinkSmokeDetector(mivra::Stage& stage);
 
 void addCrate(ScriptRegistry& scripts);

@@ -19,6 +19,7 @@ inline constexpr std::string_view voiceControls = "stage4-underpass-voiceControl
 inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
 /// A map from each word of the advertising board to whether it is lit.
 inline constexpr StageFlag litWords{stages::adBoard, "currentSequence"};
+inline constexpr StageFlag boardUnlocked{stages::adBoard, "hatchUnlocked"};
 inline constexpr StageFlag jumpersPlaced{stages::leftDrain, "jumpersPlaced"};
 inline constexpr StageFlag waterSoakedUp{stages::leftDrain, "waterSoakedUp"};
 /// The hatch that holds the area's key.

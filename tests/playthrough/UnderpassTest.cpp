@@ -1,0 +1,124 @@
+#include "game/stages/stage4/cell/Cell.hpp"
+#include "mivra/core/Core.hpp"
+#include "mivra/theatre/Theatre.hpp"
+#include "tests/playthrough/RandomPlay.hpp"
+
+namespace test {
+namespace {
+
+constexpr std::string_view adBoard = "stage4-underpass-adBoard";
+constexpr std::string_view voiceControls = "stage4-underpass-voiceControls";
+
+void setWords(Player& player, std::initializer_list<const char*> words, bool isLit) {
+    for (const char* word : words)
+        if (bool(player.flag(adBoard, "currentSequence")[word]) != isLit)
+            player.click(with("button", "word", word));
+}
+
+void emptyDrains(Player& player) {
+    player.visit("stage4-underpass-mattress");
+    player.inOneGo([&] {
+        player.click("book");
+        player.wait(500);
+        player.click("blocker");
+    });
+    player.takeIfThere("jumpers", "jumpers");
+    player.back();
+    player.visit("stage4-underpass-drainLeft");
+    if (player.holds("jumpers"))
+        player.use("jumpers");
+    player.back();
+    player.click("drainRight");
+    EXPECT_EQ(player.stageName(), "stage4-underpass-drainRight-clue");
+    player.back();
+}
+
+void winDoorKey(Player& player) {
+    player.visit(adBoard);
+    setWords(player, {"reed", "ampersand", "star", "drawer", "stop", "ten"}, false);
+    setWords(player, {"deer", "dna", "rats", "reward", "pots", "net"}, true);
+    player.takeIfThere("key", "underpassDoorKey");
+    player.back();
+}
+
+} // namespace
+
+void playUnderpass(Player& player) {
+    player.visit("stage4-underpass-blood");
+    player.back();
+    player.click("drainRight");
+    player.back();
+    if (!player.flag("stage4-underpass", "mainDoorUnlocked")) {
+        emptyDrains(player);
+        winDoorKey(player);
+    }
+
+    player.visit(voiceControls);
+    player.click("button");
+    player.wait(600);
+    player.takeIfThere("hatchOpen", "stage4Key");
+    player.back();
+    leaveLocation(player, "underpass");
+}
+
+namespace {
+
+struct Underpass : LocationTest {
+    Underpass() : LocationTest("underpass") {}
+
+    void leaveInCell(const game::StageFlag& flag, bool value) {
+        player.game().mivra().theatre->getCurrentStage()->setFlag(flag.name, value, flag.scope);
+    }
+};
+
+TEST_P(Underpass, IsFinishedWithNothingBroughtIn) {
+    playUnderpass(player);
+    EXPECT_THAT(player.items(), testing::IsEmpty());
+}
+
+TEST_P(Underpass, TheBoardWantsItsSixWordsAndNoOther) {
+    player.visit(adBoard);
+    setWords(player, {"reed", "deer", "dna", "rats", "reward", "pots", "net"}, true);
+    EXPECT_FALSE(player.flag(adBoard, "hatchUnlocked"));
+    setWords(player, {"reed"}, false);
+    player.click(with("button", "word", "ten"));
+    player.take("key", "underpassDoorKey");
+
+    player.back();
+    EXPECT_EQ(player.prop(with("button", "word", "net")).visual().alpha, 1);
+    EXPECT_EQ(player.prop(with("button", "word", "ten")).visual().alpha, game::unlit);
+}
+
+TEST_P(Underpass, TheHelpPointNeedsAllOfTheCellAndKeepsItsKeyForALaterVisit) {
+    const std::array needs{game::cell::cookieJarOpen, game::cell::micPlaced, game::cell::buttonTaped};
+    player.visit(voiceControls);
+    for (const game::StageFlag& missing : needs) {
+        for (const game::StageFlag& need : needs)
+            leaveInCell(need, &need != &missing);
+        player.inOneGo([&] {
+            player.click("button");
+            player.wait(100);
+            EXPECT_TRUE(player.sees("voiceNotRecognised"));
+        });
+        EXPECT_FALSE(player.flag(voiceControls, "hatchUnlocked")) << missing.name;
+    }
+
+    leaveInCell(needs.back(), true);
+    player.click("button");
+    player.back();
+    player.visit(voiceControls);
+    player.waitUntil([&] { return player.caption() == game::cell::cookieJarWarning; }, "the speaker");
+    player.take("hatchOpen", "stage4Key");
+    EXPECT_TRUE(player.sees("noKey"));
+    player.back();
+    EXPECT_TRUE(player.sees("noBlueKey"));
+}
+
+PLAY_IN_EVERY_WAY(Underpass);
+
+TEST(RandomPlay, LeavesTheUnderpassFinishable) {
+    finishAfterRandomPlay("underpass", playUnderpass);
+}
+
+} // namespace
+} // namespace test
