@@ -12,6 +12,8 @@
 #include "game/stages/stage1/school/School.hpp"
 #include "game/stages/stage2/airport/Airport.hpp"
 #include "game/stages/stage2/arcade/Arcade.hpp"
+#include "game/stages/stage2/cinema/Cinema.hpp"
+#include "game/stages/stage2/temple/Temple.hpp"
 #include "game/stages/stage3/office/Office.hpp"
 #include "game/stages/stage3/restaurant/Restaurant.hpp"
 #include "game/stages/stage4/hotel/Hotel.hpp"
@@ -33,7 +35,9 @@ void registerScripts(ScriptRegistry& scripts) {
     castle::addScripts(scripts);
     hospital::addScripts(scripts);
     arcade::addScripts(scripts);
+    cinema::addScripts(scripts);
     airport::addScripts(scripts);
+    temple::addScripts(scripts);
     office::addScripts(scripts);
     restaurant::addScripts(scripts);
     hotel::addScripts(scripts);

@@ -1,0 +1,50 @@
+#include "game/stages/stage2/cinema/Cinema.hpp"
+
+namespace game::cinema {
+namespace {
+
+/// Sells one piece of gum, for the coins from the arcade.
+class GumMachine final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    static constexpr double turnDelay = 500;
+    static constexpr double dropDelay = 1000;
+
+    void build() override {
+        showIf(isSet(coinsInserted), {"turned"});
+        hideIf(!isSet(coinsInserted) || isSet(gumPlaced), {"gum"});
+        if (isSet(coinsInserted))
+            showPaid();
+
+        onAnyUse([this](std::string_view item, const mivra::ItemTarget&) {
+            const bool pays = item == "coins" && !isSet(coinsInserted);
+            if (pays)
+                sellGum();
+            return pays;
+        });
+    }
+
+    void sellGum() {
+        set(coinsInserted);
+        useUp("coins");
+        play("temple-coinInsert");
+        showPaid();
+        after(turnDelay, [this] { show({"turned"}); });
+        after(turnDelay + dropDelay, [this] {
+            show({"gum"});
+            play("generic-metalPlace");
+        });
+    }
+
+    void showPaid() { prop("machine").setDescription("|All those coins for one. I'll try not to chew it over.|"); }
+};
+
+} // namespace
+
+void addGumMachine(ScriptRegistry& scripts) {
+    scripts.add<GumMachine>(stages::gumMachine, stages::main);
+}
+
+} // namespace game::cinema

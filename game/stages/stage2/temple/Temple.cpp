@@ -1,0 +1,45 @@
+#include "game/stages/stage2/temple/Temple.hpp"
+
+#include "game/scripts/MainStage.hpp"
+
+namespace game::temple {
+namespace {
+
+class Hall final : public MainStage {
+public:
+    using MainStage::MainStage;
+
+private:
+    void build() override {
+        addExit({.closedDoor = {"doorClosed"}, .spentItems = {"silverCoin", "gongMallet"}});
+
+        showOnly("coin", "colour", get(currentCoin));
+        showIf(!isSet(chestUnlocked), {"padlock"});
+        showIf(isSet(dragonsUnlocked), {"dragonHatch"});
+        showIf(isSet(gongUnlocked), {"gongHatch"});
+        showIf(isSet(pipeFilled), {"water"});
+        hide({isSet(pipeFilled) ? "sunkenKey" : "raisedKey"});
+
+        onClick("chest", [this] {
+            if (!isSet(chestUnlocked))
+                return goTo(stages::padlock);
+            play("temple-chestOpen");
+            goTo(stages::openChest);
+        });
+        onClick("pillar", [this] { goTo(isSet(pipeFilled) ? stages::filledPipe : stages::dryPipe); });
+    }
+};
+
+} // namespace
+
+void addScripts(ScriptRegistry& scripts) {
+    scripts.add<Hall>(stages::main);
+    scripts.add<CloseUp>(stages::photo, stages::main);
+    addChest(scripts);
+    addSouvenirMachine(scripts);
+    addDragons(scripts);
+    addGong(scripts);
+    addPipe(scripts);
+}
+
+} // namespace game::temple

@@ -1,0 +1,130 @@
+#include "mivra/inventory/Inventory.hpp"
+#include "mivra/props/Label.hpp"
+#include "tests/playthrough/RandomPlay.hpp"
+
+namespace test {
+namespace {
+
+const std::vector<std::string> coinOrder{"silver", "purple", "copper", "gold", "green", "blue", "silver"};
+
+void openChest(Player& player) {
+    player.visit("stage2-temple-photo");
+    player.back();
+    player.click("chest");
+    const auto isOpen = [&] { return bool(player.flag("stage2-temple-chest-padlock", "chestUnlocked")); };
+    for (int wheel = 1; const char* digit : {"8", "4", "3"}) {
+        const Target screen{"screen", wheel++};
+        if (!isOpen())
+            player.clickUntil(
+                screen, [&] { return isOpen() || player.prop(screen).as<mivra::props::Label>().getText() == digit; });
+    }
+    player.waitForStage("stage2-temple-chest-open");
+    player.takeIfThere("silverCoin", "silverCoin");
+    player.back();
+}
+
+/// Goes round from whichever coin is in play, and leaves the last in the tray.
+void exchangeCoins(Player& player) {
+    player.visit("stage2-temple-souvenirs");
+    for (std::size_t i = 0; i + 1 < coinOrder.size(); ++i) {
+        const std::string coin = coinOrder[i] + "Coin";
+        player.takeIfThere(coin.c_str(), coin);
+        if (player.holds(coin)) {
+            player.use(coin);
+            player.wait(1100);
+            EXPECT_TRUE(player.sees((coinOrder[i + 1] + "Coin").c_str()));
+        }
+    }
+    player.back();
+}
+
+/// By what the dragons say, so that this fails if the pictures and the answer disagree.
+void pointDragons(Player& player) {
+    player.visit("stage2-temple-dragons");
+    for (std::size_t i = 0; i + 1 < coinOrder.size(); ++i) {
+        player.inOneGo([&] {
+            player.clickUntil(with("arrow", "colour", coinOrder[i]), [&] {
+                player.click((coinOrder[i] + "Dragon").c_str());
+                return player.caption().ends_with(fmt::format("to the {} dragon.", coinOrder[i + 1]));
+            });
+        });
+    }
+    player.wait(500);
+    player.takeIfThere("gongMallet", "gongMallet");
+    player.back();
+}
+
+/// The mallet stays in hand from one stroke to the next.
+void strike(Player& player, const std::vector<const char*>& places) {
+    player.inOneGo([&] {
+        player.use("gongMallet", places.front());
+        for (std::size_t i = 1; i < places.size(); ++i)
+            player.click(places[i]);
+    });
+}
+
+} // namespace
+
+void playTemple(Player& player) {
+    player.inOneGo([&] {
+        player.click("book");
+        player.wait(500);
+        player.click("blocker");
+    });
+    openChest(player);
+    exchangeCoins(player);
+    pointDragons(player);
+
+    player.visit("stage2-temple-gong");
+    if (player.holds("gongMallet"))
+        strike(player, {"spot", "spot", "spot", "spot", "spot"});
+    player.takeIfThere("key", "templeDoorKey");
+    player.back();
+
+    player.click("pillar");
+    if (player.holds("filledPopcornBucket"))
+        player.use("filledPopcornBucket");
+    if (player.stageName() == "stage2-temple-pillar-keyHigh")
+        player.takeIfThere("key", "stage2Key");
+    player.back();
+    leaveLocation(player, "temple");
+}
+
+namespace {
+
+struct Temple : LocationTest {
+    Temple() : LocationTest("temple") {}
+};
+
+TEST_P(Temple, IsFinishedWithNothingBroughtIn) {
+    playTemple(player);
+    EXPECT_THAT(player.items(), testing::IsEmpty());
+}
+
+TEST_P(Temple, CountsOnlyUnbrokenStrokesOnTheFlower) {
+    pointDragons(player);
+    player.visit("stage2-temple-gong");
+    strike(player, {"spot", "spot", "spot", "spot", "gong", "spot", "spot", "spot", "spot"});
+    EXPECT_FALSE(player.sees("hatch"));
+    EXPECT_TRUE(player.holds("gongMallet"));
+}
+
+TEST_P(Temple, FloatsTheAreaKeyAndLeadsBackFromIt) {
+    player.game().mivra().inventory->pickupItem("filledPopcornBucket", true);
+    player.click("pillar");
+    player.use("filledPopcornBucket");
+    player.take("key", "stage2Key");
+    player.back();
+    EXPECT_EQ(player.stageName(), "stage2-temple");
+    EXPECT_FALSE(player.sees("raisedKey"));
+    EXPECT_THAT(player.items(), testing::ElementsAre("stage2Key"));
+}
+
+PLAY_IN_EVERY_WAY(Temple);
+
+TEST(RandomPlay, LeavesTheTempleFinishable) {
+    finishAfterRandomPlay("temple", playTemple);
+}
+
+} // namespace
+} // namespace test
