@@ -3,13 +3,12 @@
 #include "game/scripts/MainStage.hpp"
 #include "game/stages/stage2/airport/desk/Baggage.hpp"
 #include "game/stages/stage2/airport/tvsLeft/Countdown.hpp"
+#include "game/stages/stage2/temple/Temple.hpp"
 #include "mivra/audio/Audio.hpp"
 #include "mivra/core/Core.hpp"
 
 namespace game::airport {
 namespace {
-
-constexpr StageFlag pipeFilled{"stage2-temple-pillar-keyLow", "pipeFilled"};
 
 class Lounge final : public MainStage {
 public:
@@ -26,7 +25,7 @@ private:
 
     void build() override {
         addExit({.closedDoor = {"doorClosed"}, .spentItems = {"lockerKey", "bird"}});
-        markUsedIf(wasPickedUp(areaKey(2)) || isSet(pipeFilled), {"filledPopcornBucket"});
+        markUsedIf(wasPickedUp(areaKey(2)) || isSet(temple::pipeFilled), {"filledPopcornBucket"});
 
         hide({"water"});
         showIf(isSet(lockersOpen), {"lockerOpen"});

@@ -1,12 +1,11 @@
 #include "game/stages/stage2/arcade/Arcade.hpp"
 
 #include "game/scripts/MainStage.hpp"
+#include "game/stages/stage2/cinema/Cinema.hpp"
+#include "game/stages/stage2/temple/Temple.hpp"
 
 namespace game::arcade {
 namespace {
-
-constexpr StageFlag coinsInserted{"stage2-cinema-gumMachine", "coinsInserted"};
-constexpr StageFlag pipeFilled{"stage2-temple-pillar-keyLow", "pipeFilled"};
 
 class Hall final : public MainStage {
 public:
@@ -15,8 +14,8 @@ public:
 private:
     void build() override {
         addExit({.closedDoor = {"doorClosed"}, .spentItems = {"5Note"}});
-        markUsedIf(wasPickedUp(areaKey(2)) || isSet(pipeFilled) || isSet(coinsInserted), {"coins"});
-        hideIf(!isSet(coinsReleased) || wasPickedUp("coins") || isSet(gumPlaced), {"coins"});
+        markUsedIf(wasPickedUp(areaKey(2)) || isSet(temple::pipeFilled) || isSet(cinema::coinsInserted), {"coins"});
+        hideIf(!isSet(coinsReleased) || wasPickedUp("coins") || isSet(cinema::gumPlaced), {"coins"});
         flashSign(1);
 
         onClick("till", [this] { goTo(isSet(tillUnlocked) ? stages::openTill : stages::till); });

@@ -20,7 +20,6 @@ inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
 inline constexpr StageFlag tillUnlocked{stages::till, "tillUnlocked"};
 inline constexpr StageFlag coinsReleased{stages::changeMachine, "coinsReleased"};
 inline constexpr StageFlag pendrowUnlocked{stages::pendrow, "pendrowUnlocked"};
-inline constexpr StageFlag gumPlaced{"stage2-cinema-bucket", "gumPlaced"};
 
 /// The board that wins at Pendrow, from the top row down. The machines on the left flash it a row at a time.
 inline constexpr std::array<std::string_view, 5> winningRows{"X--X", "-X-X", "X-X-", "XXXX", "-XX-"};

@@ -27,7 +27,7 @@ private:
             playTvSound(tvVolume);
 
         markUsedIf(isSet(gumPlaced), {"bubbleGum"});
-        markUsedIf(wasPickedUp("stage2Key") || isSet(temple::pipeFilled), {"fixedPopcornBucket"});
+        markUsedIf(wasPickedUp(areaKey(2)) || isSet(temple::pipeFilled), {"fixedPopcornBucket"});
         showIf(isSet(gumPlaced), {"bucketGum"});
         hideIf(wasPickedUp("fixedPopcornBucket"), {"bucket", "bucketGum"});
     }

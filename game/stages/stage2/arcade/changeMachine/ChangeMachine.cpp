@@ -1,4 +1,5 @@
 #include "game/stages/stage2/arcade/Arcade.hpp"
+#include "game/stages/stage2/cinema/Cinema.hpp"
 
 namespace game::arcade {
 namespace {
@@ -12,7 +13,7 @@ private:
     static constexpr double countingTime = 1000;
 
     void build() override {
-        hideIf(!isSet(coinsReleased) || isSet(gumPlaced), {"coins"});
+        hideIf(!isSet(coinsReleased) || isSet(cinema::gumPlaced), {"coins"});
         onUse("5Note", [this] {
             useUp("5Note");
             set(coinsReleased);
