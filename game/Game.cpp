@@ -14,6 +14,8 @@
 #include "game/stages/stage2/arcade/Arcade.hpp"
 #include "game/stages/stage2/cinema/Cinema.hpp"
 #include "game/stages/stage2/temple/Temple.hpp"
+#include "game/stages/stage3/alley/Alley.hpp"
+#include "game/stages/stage3/bar/Bar.hpp"
 #include "game/stages/stage3/office/Office.hpp"
 #include "game/stages/stage3/restaurant/Restaurant.hpp"
 #include "game/stages/stage4/hotel/Hotel.hpp"
@@ -42,6 +44,9 @@ void registerScripts(ScriptRegistry& scripts) {
     restaurant::addScripts(scripts);
     hotel::addScripts(scripts);
     underpass::addScripts(scripts);
+
+    bar::addScripts(scripts);
+    alley::addScripts(scripts);
 }
 
 } // namespace game

@@ -1,0 +1,61 @@
+#include "game/stages/stage3/alley/Alley.hpp"
+
+#include "game/scripts/MainStage.hpp"
+#include "game/stages/stage3/alley/WithNeon.hpp"
+
+namespace game::alley {
+namespace {
+
+constexpr std::array<float, shutterSteps> shutterHeights{-62.5f, -75.5f, -86.5f, -99.5f, -109.5f};
+
+/// Shows every puzzle of the alley from afar.
+class Yard final : public WithNeon<MainStage> {
+public:
+    using WithNeon::WithNeon;
+
+private:
+    void build() override {
+        isSet(lightFlickering) ? flickerNeon() : showSteadyNeon();
+        set(lightFlickering, false);
+
+        showOnly("shape", "shape", get(currentShape));
+        showBallRun();
+        for (Prop* shutter : props("shutter"))
+            shutter->visual().y = centre().y + shutterHeights[shutterStep(*this, shutter->index()) - 1];
+        markUsedIf(isSet(signsSolved), signItems);
+        hideIf(isSet(signsSolved), {"straySign"});
+        showIf(isSet(blueKeyBoxUnlocked), {"keyBoxOpen"});
+        onClick("keyBox", [this] { goTo(keyBoxStage(*this)); });
+
+        addExit({.closedDoor = {"doorClosed"},
+                 .spentItems = {"shutterKey", "pipePiece1", "pipePiece2", "pipePiece3", "shapeRhomboid", "shapeCube",
+                                "shapePyramid", "shapeRectangle"}});
+    }
+
+    void showBallRun() {
+        const bool isUntouched = !isSet(ballDroppedX) && !wasPickedUp("ball");
+        if (isUntouched)
+            set(ballDropped);
+        showIf(isUntouched || isSet(ballDroppedX), {"ballUnderPipes"});
+
+        const Value placed = get(placedPipes);
+        for (Prop* each : props("pipe")) {
+            Prop& pipe = *each;
+            pipe.setVisible(placed[pipe["position"].text()] == pipePlacement(pipe["piece"], pipe["slot"]));
+        }
+    }
+};
+
+} // namespace
+
+void addScripts(ScriptRegistry& scripts) {
+    scripts.add<Yard>(stages::main);
+    addNeonSign(scripts);
+    addScales(scripts);
+    addBallRun(scripts);
+    addShutters(scripts);
+    addKeyBox(scripts);
+    addCabinet(scripts);
+}
+
+} // namespace game::alley

@@ -1,0 +1,171 @@
+#include "game/stages/stage3/alley/blueKeyBox/KeyBoxLock.hpp"
+#include "mivra/libs/maths/Maths.hpp"
+#include "platform/display/Display.hpp"
+
+namespace game::alley {
+namespace {
+
+using brondel::Maths;
+
+constexpr StageFlag currentSequence{stages::signs, "currentSequence"};
+constexpr StageFlag signInSlot{stages::signs, "sign-{}InSlot"};
+
+/// The symbols on a slot from the bottom up. A sign that is taken off leaves a gap.
+using Stack = std::vector<std::string>;
+constexpr std::string_view gap = "empty";
+
+constexpr std::array<std::string_view, 4> answer{"fish", "noose", "clock", "pen"};
+
+std::string_view topOf(const Stack& stack) {
+    const auto top =
+        std::find_if(stack.rbegin(), stack.rend(), [](const std::string& symbol) { return symbol != gap; });
+    return top == stack.rend() ? gap : std::string_view(*top);
+}
+
+std::string itemOf(const Prop& sign) {
+    std::string symbol = sign["symbol"].text();
+    symbol.at(0) = char(std::toupper(symbol[0]));
+    return "sign" + symbol;
+}
+
+/// Trade signs are stacked on four slots, until the trades that the neon sign calls open are on top.
+class Cabinet final : public KeyBoxLock {
+public:
+    using KeyBoxLock::KeyBoxLock;
+
+private:
+    /// A sign that has been moved less than this was only tapped.
+    static constexpr float tapDistance = 4;
+
+    void build() override {
+        if (cameFrom(stages::main))
+            play("alley-cabinetOpen");
+        restoreStacks();
+        hideIf(!isSet(signsSolved), {"hatch", "key"});
+        hideIf(isSet(signsSolved), {"shutHatch"});
+        hideIf(isSet(shuttersUnlocked), {"key"});
+        showIf(isSet(blueKeyBoxUnlocked), {"keyBoxOpen"});
+        judge();
+
+        // The stacks change only when a sign is let go, so that a stage which ends in mid-drag loses none.
+        onPress("sign", [this] { _hasMoved = false; });
+        onDrag("sign", {.when = [this](Prop&) { return !isSet(signsSolved); },
+                        .move = [this](const Drag& drag) { carry(drag); },
+                        .end =
+                            [this](const Drag& drag) {
+                                if (_hasMoved)
+                                    putOnNearestSlot(drag.prop);
+                            }});
+        onClick("sign", [this](Prop& sign) {
+            if (!_hasMoved && !isSet(signsSolved))
+                take(sign);
+        });
+        onClick("keyBox", [this] { goTo(keyBoxStage(*this)); });
+        onUse("magnetKey", "hatch", [this] { unlockKeyBox(); });
+    }
+
+    bool onItemUse(std::string_view item, const mivra::ItemTarget& target, const mivra::PointerEvent& event) override {
+        const auto signs = props("sign");
+        const auto sign = std::ranges::find(signs, item, [](const Prop* each) { return itemOf(*each); });
+        if (sign == signs.end() || isSet(signsSolved))
+            return Script::onItemUse(item, target, event);
+        (*sign)->setPosition(event.position);
+        putOnNearestSlot(**sign);
+        useUp(itemOf(**sign));
+        return true;
+    }
+
+    bool onGoToPreviousStage() override {
+        play("alley-cabinetClose");
+        return false;
+    }
+
+    void restoreStacks() {
+        if (const Value saved = get(currentSequence); saved.size() == _stacks.size())
+            std::ranges::transform(saved.list(), _stacks.begin(), &Value::texts);
+        storeStacks();
+        hide({"sign"});
+        for (Prop* slot : props("slot"))
+            for (const std::string& symbol : stackOn(*slot))
+                if (symbol != gap)
+                    hang(prop("sign", "symbol", symbol), *slot);
+    }
+
+    void storeStacks() {
+        Value stored;
+        for (const Stack& stack : _stacks)
+            stored.append(Value::listOf(stack));
+        set(currentSequence, stored);
+    }
+
+    Stack& stackOn(const Prop& slot) { return _stacks.at(slot.index() - 1); }
+
+    /// A little askew, so that the signs beneath peep out.
+    void hang(Prop& sign, const Prop& slot) {
+        sign.setPosition(slot.getPosition() + Point{float(random(-2, 1)), float(random(-2, 1))});
+        sign.show();
+        raise(sign);
+        set(signInSlot(sign["symbol"].text()), slot.index());
+    }
+
+    void raise(Prop& sign) {
+        sign.visual().z = stage->getHighestZ().value_or(0) + 1;
+        stage->zSort();
+    }
+
+    void carry(const Drag& drag) {
+        if (!_hasMoved && Maths::vectorMagnitude(drag.travel()) < tapDistance)
+            return;
+        if (!std::exchange(_hasMoved, true))
+            raise(drag.prop);
+        const Size margin = drag.prop.visual().size() * 0.5f;
+        const Size screen = engine.display.contentSize();
+        drag.prop.setPosition({std::clamp(drag.pointer.x, margin.width, screen.width - margin.width),
+                               std::clamp(drag.pointer.y, margin.height, screen.height - margin.height)});
+    }
+
+    void takeOffStack(const Prop& sign) {
+        for (Stack& stack : _stacks)
+            std::ranges::replace(stack, sign["symbol"].text(), std::string(gap));
+    }
+
+    void putOnNearestSlot(Prop& sign) {
+        const Prop& slot = *std::ranges::min(props("slot"), {}, [&](const Prop* each) {
+            return Maths::distanceBetweenVectors(each->getPosition(), sign.getPosition());
+        });
+        takeOffStack(sign);
+        stackOn(slot).push_back(sign["symbol"].text());
+        storeStacks();
+        hang(sign, slot);
+        play("alley-signPlace");
+        judge();
+    }
+
+    void take(Prop& sign) {
+        takeOffStack(sign);
+        storeStacks();
+        sign.hide();
+        judge();
+        pickUp(itemOf(sign));
+    }
+
+    void judge() {
+        if (isSet(signsSolved) || !std::ranges::equal(_stacks, answer, {}, topOf))
+            return;
+        set(signsSolved);
+        hide({"shutHatch"});
+        reveal({"hatch", "key"});
+        after(revealDelay, [this] { markUsed(signItems); });
+    }
+
+    std::array<Stack, 4> _stacks{Stack{"noose"}, Stack{"pen"}, Stack{"fish"}, Stack{"clock"}};
+    bool _hasMoved = false;
+};
+
+} // namespace
+
+void addCabinet(ScriptRegistry& scripts) {
+    scripts.add<Cabinet>(stages::signs, stages::main);
+}
+
+} // namespace game::alley

@@ -1,0 +1,230 @@
+#include "mivra/inventory/Inventory.hpp"
+#include "tests/playthrough/RandomPlay.hpp"
+
+namespace test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Target sign(const char* symbol) {
+    return with("sign", "symbol", symbol);
+}
+
+Point bracket(Player& player, const char* level, int slot) {
+    return player.prop({"slot", {{"position", level}, {"index", slot}}}).getPosition();
+}
+
+void lookAround(Player& player) {
+    player.visit("stage3-alley-bottle");
+    player.inOneGo([&] {
+        player.click("book");
+        player.wait(500);
+        player.click("blocker");
+    });
+    player.takeIfThere("straySign", "signBird");
+    player.back();
+    player.takeIfThere("straySign", "signApple");
+    player.visit("stage3-alley-scales");
+    player.visit("stage3-alley-scales-cube");
+    player.takeIfThere("straySign", "signHand");
+    player.back(2);
+
+    player.visit("stage3-alley-neonSign");
+    for (const auto& [colour, isOpen] : {std::pair("orange", false), std::pair("yellow", true)}) {
+        player.click(with("button", "colour", colour));
+        player.wait(3500);
+        EXPECT_EQ(player.prop("nowOpen").visual().alpha == 1, isOpen) << colour;
+        EXPECT_EQ(player.prop("nowClosed").visual().alpha == 1, !isOpen) << colour;
+    }
+    player.back();
+}
+
+/// Clears the cabinet, and hangs the right signs from the inventory.
+void arrangeSigns(Player& player) {
+    player.visit("stage3-alley-signs");
+    const auto isSolved = [&] { return bool(player.flag("stage3-alley-signs", "signsSolved")); };
+    player.inOneGo([&] {
+        while (!isSolved() && player.sees("sign")) {
+            player.click("sign");
+            player.wait(3500);
+        }
+    });
+    int slot = 0;
+    for (const char* item : {"signFish", "signNoose", "signClock", "signPen"})
+        if (!isSolved())
+            player.useAt(item, player.prop({"slot", ++slot}).getPosition());
+    player.takeIfThere("key", "shutterKey");
+    player.back();
+}
+
+void fetchPipes(Player& player) {
+    player.visit("stage3-alley-shutters");
+    player.takeIfThere("pipes", "pipePiece1");
+    player.takeIfThere("straySign", "signTree");
+    player.back();
+}
+
+void runBall(Player& player) {
+    player.inOneGo([&] {
+        player.use("ball");
+        for (int glance = 0; glance < 3; ++glance)
+            player.wait(500);
+        player.wait(3000);
+    });
+}
+
+void fetchStones(Player& player) {
+    player.visit("stage3-alley-pipes");
+    if (!player.flag("stage3-alley-pipes", "pipesSolved")) {
+        player.takeIfThere("ball", "ball");
+        while (player.sees("pipe"))
+            player.dragBy("pipe", {230, 0});
+        player.useAt("pipePiece1", bracket(player, "top", 1));
+        player.useAt("pipePiece2", bracket(player, "middle", 2));
+        player.useAt("pipePiece3", bracket(player, "bottom", 1));
+        runBall(player);
+    }
+    player.takeIfThere("hatchLeftShapes", "shapePyramid");
+    player.takeIfThere("hatchRightShapes", "shapeCube");
+    player.back();
+}
+
+void setShutters(Player& player, std::array<int, 4> steps) {
+    for (int shutter = 1; shutter <= 4; ++shutter)
+        player.clickUntil({"shutter", shutter}, [&] {
+            return player.flag("stage3-alley-shutters", fmt::format("shutter{}Position", shutter)) ==
+                   steps[shutter - 1];
+        });
+}
+
+void findDoorKey(Player& player) {
+    lookAround(player);
+    fetchPipes(player);
+    arrangeSigns(player);
+    fetchStones(player);
+
+    player.visit("stage3-alley-scales");
+    for (const char* stone : {"shapeRhomboid", "shapePyramid", "shapeCube", "shapeRectangle"})
+        if (player.holds(stone))
+            player.use(stone);
+    player.back();
+
+    player.visit("stage3-alley-shutters");
+    if (player.holds("shutterKey"))
+        player.use("shutterKey", "shutterLock");
+    setShutters(player, {4, 2, 1, 5});
+    player.takeIfThere("key", "alleyDoorKey");
+    player.back();
+}
+
+} // namespace
+
+void playAlley(Player& player) {
+    if (!player.flag("stage3-alley", "mainDoorUnlocked"))
+        findDoorKey(player);
+
+    player.click("keyBox");
+    if (player.holds("magnetKey"))
+        player.use("magnetKey", "box");
+    if (player.stageName() == "stage3-alley-blueKeyBox-open")
+        player.takeIfThere("key", "stage3Key");
+    player.back();
+    leaveLocation(player, "alley");
+}
+
+namespace {
+
+struct Alley : LocationTest {
+    Alley() : LocationTest("alley") {}
+};
+
+TEST_P(Alley, IsFinishedWithNothingBroughtIn) {
+    playAlley(player);
+    EXPECT_THAT(player.items(), IsEmpty());
+}
+
+TEST_P(Alley, CountsOnlyTheTopSignsAndLosesNoneInMidDrag) {
+    player.take("straySign", "signApple");
+    player.visit("stage3-alley-signs");
+    player.pressAt(player.reach(sign("fish")));
+    player.moveTo(player.centre() + Point{0, -100});
+    player.game().restart();
+    player.play();
+    ASSERT_TRUE(player.sees(sign("fish")));
+
+    player.drag(sign("pen"), {"slot", 3});
+    player.drag(sign("noose"), {"slot", 2});
+    player.drag(sign("clock"), {"slot", 1});
+    player.drag(sign("pen"), {"slot", 4});
+    player.useAt("signApple", player.prop({"slot", 4}).getPosition());
+    player.drag(sign("clock"), {"slot", 2});
+    player.drag(sign("fish"), {"slot", 1});
+    player.drag(sign("clock"), {"slot", 3});
+    EXPECT_FALSE(player.sees("hatch")) << "The apple lies on the pen.";
+
+    player.click(sign("apple"));
+    player.take("key", "shutterKey");
+    EXPECT_THAT(player.items(), ElementsAre("shutterKey"));
+
+    player.game().mivra().inventory->pickupItem("magnetKey", true);
+    player.use("magnetKey", "hatch");
+    player.take("key", "stage3Key");
+}
+
+TEST_P(Alley, CarriesTheBallThroughTheRingsOnlyWhenThePipesAreRight) {
+    fetchPipes(player);
+    player.visit("stage3-alley-pipes");
+    player.take("ball", "ball");
+    player.useAt("pipePiece2", bracket(player, "middle", 1));
+    EXPECT_TRUE(player.holds("pipePiece2")) << "It would lead off the board.";
+
+    player.useAt("pipePiece3", bracket(player, "top", 1));
+    player.useAt("pipePiece1", bracket(player, "top", 1));
+    EXPECT_THAT(player.items(), Contains("pipePiece3"));
+    player.useAt("pipePiece2", bracket(player, "middle", 2));
+    player.useAt("pipePiece3", bracket(player, "bottom", 2));
+    runBall(player);
+    EXPECT_FALSE(player.sees("hatchLeft"));
+
+    player.takeIfThere("ball", "ball");
+    player.drag({"pipe", {{"position", "bottom"}, {"pipe", "right"}}},
+                {"slot", {{"position", "bottom"}, {"index", 1}}});
+    player.inOneGo([&] {
+        player.use("ball");
+        const mivra::Prop& ball = player.prop("ball");
+        for (const Point ring : {Point{-26, -64}, Point{-76, 8}, Point{-26, 80}}) {
+            player.waitUntil([&] { return ball.getY() >= player.centre().y + ring.y; }, "the ball to roll on", 3000);
+            EXPECT_NEAR(ball.getX(), player.centre().x + ring.x, 8);
+            player.clickAt(ball.getPosition());
+            EXPECT_TRUE(ball.isVisible()) << "A moving ball cannot be caught.";
+        }
+        player.wait(3000);
+    });
+    EXPECT_TRUE(player.sees("hatchLeftShapes"));
+}
+
+TEST_P(Alley, KeepsTheShuttersDownUntilUnlockedAndTurnsThemAtTheTop) {
+    player.visit("stage3-alley-shutters");
+    player.click({"shutter", 1});
+    EXPECT_EQ(player.flag("stage3-alley-shutters", "shutter1Position"), 1);
+
+    player.game().mivra().inventory->pickupItem("shutterKey", true);
+    player.use("shutterKey", {"shutter", 2});
+    setShutters(player, {5, 2, 1, 5});
+    EXPECT_FALSE(player.sees("key"));
+    player.click({"shutter", 1});
+    player.back();
+    player.visit("stage3-alley-shutters");
+    player.take("key", "alleyDoorKey");
+}
+
+PLAY_IN_EVERY_WAY(Alley);
+
+TEST(RandomPlay, LeavesTheAlleyFinishable) {
+    finishAfterRandomPlay("alley", playAlley);
+}
+
+} // namespace
+} // namespace test
