@@ -42,11 +42,10 @@ void registerScripts(ScriptRegistry& scripts) {
     temple::addScripts(scripts);
     office::addScripts(scripts);
     restaurant::addScripts(scripts);
-    hotel::addScripts(scripts);
-    underpass::addScripts(scripts);
-
     bar::addScripts(scripts);
     alley::addScripts(scripts);
+    hotel::addScripts(scripts);
+    underpass::addScripts(scripts);
 }
 
 } // namespace game
