@@ -118,6 +118,7 @@ def floor_hatch():
     s = stage(HATCH, Camera((0, 1.4, -0.75), (0, 0, -0.03), 60), frame="AtPlate", exposure=1.4)
     letters(s, 25)
     s.layer("hatch", Trap=1, within="LidSpace")
+    s.layer("remote", Remote=1, over=dict(Trap=1), within="LidSpace", inventoryID="tvRemote", isScenery=True)
     s.spot("keypad", box((-0.5, 0, -0.28), (0.23, 0.012, 0.28)), name="keypad", stage=f"{HATCH}-keypad")
     grating(s)
 

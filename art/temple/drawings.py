@@ -2,6 +2,8 @@
 
 import math
 
+import lettering
+
 INK = "#24140c"
 
 # The coins' marks in the machine's order. Each fits a square of 40 about the origin.
@@ -34,12 +36,11 @@ VERSE = ["Find the", "mallet's", "flower.", "", "Strike it", "once for", "each p
 
 
 def words(x, y, size, text, fill=INK, font="Liberation Serif"):
-    return (f'<text x="{x}" y="{y}" font-size="{size}" font-family="{font}" font-weight="bold" text-anchor="middle" '
-            f'fill="{fill}">{text}</text>')
+    return lettering.words(x, y, size, text, fill, font=font)
 
 
 def shape(outline, x=20, y=20, scale=1, fill=INK):
-    return f'<g transform="translate({x:.1f} {y:.1f}) scale({scale})" fill="{fill}">{outline}</g>'
+    return lettering.put(outline, x, y, scale, fill)
 
 
 def photograph():

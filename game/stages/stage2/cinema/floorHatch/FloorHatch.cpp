@@ -11,18 +11,20 @@ constexpr StageFlag currentPosition{stages::letterKeypad, "currentPosition"};
 constexpr std::string_view password = "openme";
 constexpr int alphabetLength = 26;
 
-/// A view of the hatch's six letters. Each is kept as its place in the alphabet, or 0 while it is blank.
-class LetterDisplay : public CloseUp {
+/// A view of the hatch and its six letters. Each is kept as its place in the alphabet, or 0 while it is blank.
+class HatchView : public CloseUp {
 public:
     using CloseUp::CloseUp;
 
 protected:
     /// `dyslexicShift` centres the letters of that font in their windows.
-    void addDisplay(Point dyslexicShift) {
+    void showHatch(Point dyslexicShift) {
         Value::List letters = get(currentSequence).list();
         letters.resize(password.size(), 0);
         set(currentSequence, letters);
         showLetters();
+        showIf(isSet(hatchOpen), {"hatch"});
+        hideIf(!isSet(hatchOpen) || isSet(tvsEnabled), {"remote"});
         if (isOn("accessibilityOpenDyslexicFontEnabled"))
             for (Prop* screen : props("screen"))
                 screen->setPosition(screen->getPosition() + dyslexicShift);
@@ -43,29 +45,24 @@ protected:
     }
 };
 
-class FloorHatch final : public LetterDisplay {
+class FloorHatch final : public HatchView {
 public:
-    using LetterDisplay::LetterDisplay;
+    using HatchView::HatchView;
 
 private:
-    void build() override {
-        addDisplay({0, -3});
-        showIf(isSet(hatchOpen), {"hatch"});
-    }
+    void build() override { showHatch({0, -3}); }
 };
 
 /// Left and right choose a letter, up and down change it. The word is the initials of the poster's six lines.
-class LetterKeypad final : public LetterDisplay {
+class LetterKeypad final : public HatchView {
 public:
-    using LetterDisplay::LetterDisplay;
+    using HatchView::HatchView;
 
 private:
     void build() override {
-        addDisplay({-2, -7});
+        showHatch({-2, -7});
         select(position());
         hideIf(isSet(hatchOpen), {"arrow"});
-        showIf(isSet(hatchOpen), {"hatch"});
-        hideIf(!isSet(hatchOpen) || isSet(tvsEnabled), {"remote"});
 
         for (const char* id : {"button", "fakeButton"}) {
             onPress(id, [this](Prop& key) { light(prop("button", "command", key["command"])); });
