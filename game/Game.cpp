@@ -18,6 +18,8 @@
 #include "game/stages/stage3/bar/Bar.hpp"
 #include "game/stages/stage3/office/Office.hpp"
 #include "game/stages/stage3/restaurant/Restaurant.hpp"
+#include "game/stages/stage4/cell/Cell.hpp"
+#include "game/stages/stage4/court/Court.hpp"
 #include "game/stages/stage4/hotel/Hotel.hpp"
 #include "game/stages/stage4/underpass/Underpass.hpp"
 
@@ -46,6 +48,9 @@ void registerScripts(ScriptRegistry& scripts) {
     alley::addScripts(scripts);
     hotel::addScripts(scripts);
     underpass::addScripts(scripts);
+
+    court::addScripts(scripts);
+    cell::addScripts(scripts);
 }
 
 } // namespace game

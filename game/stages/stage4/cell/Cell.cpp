@@ -1,0 +1,45 @@
+#include "game/stages/stage4/cell/Cell.hpp"
+
+#include "game/scripts/MainStage.hpp"
+
+namespace game::cell {
+namespace {
+
+class CustodySuite final : public MainStage {
+public:
+    using MainStage::MainStage;
+
+private:
+    void build() override {
+        addExit({.closedDoor = {"door", "cellDoorOpenDoorClosed"},
+                 .spentItems = {"screwdriver", "handcuffKey", "handcuffs"}});
+
+        hideIf(!isSet(cellUnlocked), {"cellDoorOpen", "cellDoorOpenDoorClosed"});
+        hideIf(wasPickedUp("screwdriver") || isSet(rightBoxOpen), {"screwdriver"});
+        hideIf(wasPickedUp("handcuffs") || isSet(handcuffsPlaced), {"handcuffsOpen"});
+        hideIf(isSet(rightBoxOpen), {"boxCover"});
+        showIf(isSet(handcuffsPlaced), {"handcuffsPlaced", "leftLight", "rightLight"});
+        showIf(isSet(keyReleased), {"topLight", "hatch"});
+        showIf(isSet(cookieJarOpen), {"cookieJarOpen"});
+        showIf(isSet(micPlaced), {"mic"});
+        showIf(isSet(buttonTaped), {"micTaped"});
+
+        onClick("cellFront", [this] { goTo(isSet(cellUnlocked) ? stages::inside : stages::cellDoor); });
+    }
+};
+
+} // namespace
+
+void addScripts(ScriptRegistry& scripts) {
+    scripts.add<CustodySuite>(stages::main);
+    scripts.add<CloseUp>(stages::mugTable, stages::main);
+    scripts.add<CloseUp>(stages::mug, stages::mugTable);
+    scripts.add<CloseUp>(stages::doughnuts, stages::table);
+    addCellDoor(scripts);
+    addChest(scripts);
+    addWindow(scripts);
+    addBoxes(scripts);
+    addTable(scripts);
+}
+
+} // namespace game::cell

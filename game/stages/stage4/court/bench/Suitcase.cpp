@@ -1,0 +1,106 @@
+#include "game/stages/stage4/court/Court.hpp"
+
+namespace game::court {
+namespace {
+
+constexpr StageFlag suitcaseUnlocked{stages::bench, "suitcaseUnlocked"};
+constexpr StageFlag shownDigits{stages::bench, "currentSequence"};
+constexpr StageFlag sliderDirection{stages::bench, "slider{}Direction"};
+
+constexpr std::string_view lidCue = "airport-briefcaseOpen";
+
+class Bench final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    void build() override {
+        onClick("case", [this] {
+            if (isSet(suitcaseUnlocked))
+                play(lidCue);
+            goTo(isSet(suitcaseUnlocked) ? stages::openCase : stages::caseLock);
+        });
+    }
+};
+
+/// Six strips of digits behind a window. The sticky note, the graffiti and the scanner each give two.
+class CaseLock final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    using Digits = std::array<int, 6>;
+
+    static constexpr Digits answer{6, 9, 4, 3, 9, 2};
+    static constexpr int highestDigit = 9;
+    static constexpr float digitHeight = 39;
+    static constexpr double slideTime = 150;
+
+    void build() override {
+        _heightOfOne = prop("slider").visual().y;
+        const Value saved = get(shownDigits);
+        for (Prop* slider : props("slider")) {
+            digitOf(*slider) = std::clamp(saved.at(slider->index() - 1).integer(highestDigit), 1, highestDigit);
+            slider->visual().y = heightOf(digitOf(*slider));
+        }
+        // The player may have left while the last strip was still sliding.
+        judge();
+
+        onClick("slider", [this](Prop& slider) {
+            if (!isSet(suitcaseUnlocked) && !isMoving(slider))
+                step(slider);
+        });
+    }
+
+    void step(Prop& slider) {
+        const FlagKey direction = sliderDirection(slider.index());
+        const auto next = BouncingSlider{digitOf(slider), get(direction).integer(1)}.stepped(highestDigit);
+        digitOf(slider) = next.position;
+        set(shownDigits, Value::List(_digits.begin(), _digits.end()));
+        set(direction, next.direction);
+        tween(slider, {.time = slideTime, .y = heightOf(next.position), .onComplete = [this] {
+                           play("generic-dialClick");
+                           judge();
+                       }});
+    }
+
+    void judge() {
+        if (isSet(suitcaseUnlocked) || _digits != answer)
+            return;
+        set(suitcaseUnlocked);
+        after(revealDelay, [this] {
+            play(lidCue);
+            goTo(stages::openCase);
+        });
+    }
+
+    int& digitOf(const Prop& slider) { return _digits.at(slider.index() - 1); }
+    float heightOf(int digit) const { return _heightOfOne - digitHeight * float(digit - 1); }
+
+    Digits _digits{};
+    float _heightOfOne = 0;
+};
+
+class OpenCase final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    void build() override { hideIf(isSet(mainDoorUnlocked), {"key"}); }
+
+    bool onGoToPreviousStage() override {
+        play(lidCue);
+        return false;
+    }
+};
+
+} // namespace
+
+void addSuitcase(ScriptRegistry& scripts) {
+    scripts.add<Bench>(stages::bench, stages::main);
+    scripts.add<CloseUp>(stages::postIt, stages::bench);
+    scripts.add<CaseLock>(stages::caseLock, stages::bench);
+    scripts.add<OpenCase>(stages::openCase, stages::bench);
+}
+
+} // namespace game::court

@@ -1,0 +1,87 @@
+#include "tests/playthrough/RandomPlay.hpp"
+
+namespace test {
+namespace {
+
+void setDigits(Player& player, std::array<int, 6> digits) {
+    for (int slider = 1; slider <= 6; ++slider)
+        player.clickUntil({"slider", slider}, [&] {
+            return player.flag("stage4-court-bench", "currentSequence").at(slider - 1).integer(9) == digits[slider - 1];
+        });
+}
+
+void findDoorKey(Player& player) {
+    player.visit("stage4-court-youthSign");
+    player.takeIfThere("sign", "youthSign");
+    player.back();
+    player.visit("stage4-court-scanner");
+    if (player.holds("youthSign"))
+        player.use("youthSign");
+    player.click("screen");
+    player.waitForStage("stage4-court-scanner-screenClue");
+    player.back(2);
+
+    player.visit("stage4-court-bench");
+    player.visit("stage4-court-bench-postIt");
+    player.back();
+    player.click("case");
+    if (player.stageName() == "stage4-court-bench-sliders")
+        setDigits(player, {6, 9, 4, 3, 9, 2});
+    player.waitForStage("stage4-court-bench-open");
+    player.takeIfThere("key", "courtDoorKey");
+    player.back(2);
+}
+
+} // namespace
+
+void playCourt(Player& player) {
+    player.takeIfThere("tape", "tape");
+    player.visit("stage4-court-table");
+    player.takeIfThere("mallet", "gavil");
+    player.back();
+    player.visit("stage4-court-grafitti");
+    player.visit("stage4-court-grafitti-clue");
+    player.back();
+    if (player.holds("gavil"))
+        player.use("gavil");
+    player.takeIfThere("crowbar", "crowbar");
+    player.back();
+
+    if (!player.flag("stage4-court", "mainDoorUnlocked"))
+        findDoorKey(player);
+    leaveLocation(player, "court");
+}
+
+namespace {
+
+struct Court : LocationTest {
+    Court() : LocationTest("court") {}
+};
+
+TEST_P(Court, IsFinishedWithNothingBroughtIn) {
+    playCourt(player);
+    EXPECT_THAT(player.items(), testing::UnorderedElementsAre("tape", "crowbar"));
+}
+
+TEST_P(Court, LeavingWhileTheLastStripSlidesStillOpensTheCase) {
+    player.visit("stage4-court-bench");
+    player.click("case");
+    setDigits(player, {6, 9, 4, 3, 9, 3});
+    player.wait(1000);
+    ASSERT_EQ(player.stageName(), "stage4-court-bench-sliders");
+
+    player.clickAt(player.reach({"slider", 6}));
+    player.game().restart();
+    player.play();
+    player.waitForStage("stage4-court-bench-open");
+    player.take("key", "courtDoorKey");
+}
+
+PLAY_IN_EVERY_WAY(Court);
+
+TEST(RandomPlay, LeavesTheCourtFinishable) {
+    finishAfterRandomPlay("court", playCourt);
+}
+
+} // namespace
+} // namespace test
