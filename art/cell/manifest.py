@@ -56,7 +56,7 @@ def suite():
     s.spot("table", placed(box((-0.7, -0.03, -0.33), (0.7, 0.14, 0.25)), "AtDesk"), name="desk", stage=f"{CELL}-table")
     s.spot("leftBox", placed(BOX_FACE, "AtLeftBox"), name="key box", stage=f"{CELL}-leftBox")
     right_box = placed(BOX_FACE, "AtRightBox")
-    s.spot("rightBox", right_box, name="open box", stage=f"{CELL}-rightBox")
+    s.spot("rightBox", right_box, name="open box", stage=f"{CELL}-rightBox", startsCovered=True)
     s.layer("boxCover", Covered=1, within=right_box, hit=right_box, name="covered box", stage=f"{CELL}-rightBox-locked")
 
 
@@ -115,7 +115,7 @@ def window():
     s = stage(f"{CELL}-window", Camera((-0.12, -0.05, -1.45), (0.1, -0.06, 0), 68), frame="AtWindow", exposure=1.2)
     s.spot("bars", box((-0.4, 0.15, -0.08), (0.4, 0.36, -0.07)), name="bars", description="I've spent too long in bars.")
     s.layer("handcuffsOpen", Cuffs=1, within=CUFFS, hit=box((-0.09, -0.24, -0.1), (0.1, 0.17, -0.05)), name="handcuffs",
-            verb="pickUp", inventoryID="handcuffs")
+            verb="pickUp", inventoryID="handcuffs", startsCovered=True)
     s.layer("screwdriver", Cuffs=2, over=dict(Cuffs=1), within=CUFFS, hit=CUFFS, name="handcuffed screwdriver",
             description="Arrested for loosening its tongue. The cuffs need a small key.")
 

@@ -107,7 +107,8 @@ def exhibits():
 
     s = stage(f"{COURT}-youthSign", Camera((0, -0.1, -1.25), (0, -0.14, 0), 62), frame="AtSign", exposure=1.1, DoorShut=0)
     s.layer("door", DoorShut=1, within=world("ExitWay"))
-    s.spot("hooks", SIGN, name="hooks", description="It rattled. There's metal inside it, if only I could see through wood.")
+    s.spot("hooks", SIGN, name="hooks", startsCovered=True,
+           description="It rattled. There's metal inside it, if only I could see through wood.")
     s.spot("listings", box((-0.18, -0.42, 0), (0.18, -0.2, 0.001)), name="list", verb="read",
            description="I was the only thing between them and their tea.")
     s.layer("sign", Hung=1, within=SIGN, hit=SIGN, name="rattling sign", verb="pickUp", inventoryID="youthSign")

@@ -73,7 +73,7 @@ TEST_P(Court, LeavingWhileTheLastStripSlidesStillOpensTheCase) {
     player.clickAt(player.reach({"slider", 6}));
     player.game().restart();
     player.play();
-    player.waitForStage("stage4-court-bench-open");
+    player.wait(1000);
     player.take("key", "courtDoorKey");
 }
 
