@@ -46,11 +46,10 @@ void registerScripts(ScriptRegistry& scripts) {
     restaurant::addScripts(scripts);
     bar::addScripts(scripts);
     alley::addScripts(scripts);
-    hotel::addScripts(scripts);
-    underpass::addScripts(scripts);
-
     court::addScripts(scripts);
+    hotel::addScripts(scripts);
     cell::addScripts(scripts);
+    underpass::addScripts(scripts);
 }
 
 } // namespace game

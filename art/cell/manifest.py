@@ -152,7 +152,7 @@ def boxes():
 
 
 def desk():
-    s = stage(f"{CELL}-table", Camera((0, 0.52, -1.05), (0.02, 0.11, 0), 70), frame="AtDesk", DoorShut=0)
+    s = stage(f"{CELL}-table", Camera((-0.32, 0.52, -1.02), (-0.01, 0.11, 0), 72), frame="AtDesk", DoorShut=0)
     s.layer("door", DoorShut=1, within=world("ExitWay"))
     s.spot("record", box((-0.1, 0, -0.27), (0.06, 0.002, -0.1)), name="custody record", verb="read",
            description="'No trouble.' The nicest thing anyone had written about me all year.")

@@ -162,7 +162,7 @@ TEST_P(Cell, TheTapeWaitsForTheMicrophoneAndTheJarCanBeShutAgain) {
     for (const char* item : {"tape", "microphone"})
         player.game().mivra().inventory->pickupItem(item, true);
     player.visit("stage4-cell-table");
-    player.use("tape");
+    player.use("tape", "mat");
     player.use("microphone");
     EXPECT_THAT(player.items(), ElementsAre("tape"));
     player.use("tape");
