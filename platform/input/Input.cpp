@@ -1,6 +1,7 @@
 #include "platform/input/Input.hpp"
 
 #include "platform/base/EventBus.hpp"
+#include "platform/input/PressEvent.hpp"
 #include "platform/input/TextInput.hpp"
 #include "platform/time/Clock.hpp"
 
@@ -17,6 +18,11 @@ constexpr double doubleTapTime = 400;
 
 bool areClose(Point a, Point b) {
     return std::hypot(a.x - b.x, a.y - b.y) <= tapSlop;
+}
+
+bool isConsumed(EventBus& events, const PressEvent& press) {
+    events.dispatch(press);
+    return press.isConsumed;
 }
 
 } // namespace
@@ -58,6 +64,9 @@ bool Input::deliver(const MouseClick& click) {
         return false;
 
     _lastClickFrame = _frame;
+    if (click.button == MouseButton::Primary && isConsumed(_events, {{}, click.isDown, _mouse.position}))
+        return true;
+
     bool& isDown = click.button == MouseButton::Primary     ? _mouse.isPrimaryButtonDown
                    : click.button == MouseButton::Secondary ? _mouse.isSecondaryButtonDown
                                                             : _mouse.isMiddleButtonDown;
@@ -84,7 +93,11 @@ void Input::endScroll() {
 }
 
 bool Input::deliver(const Finger& finger) {
-    if (finger.phase == TouchPhase::Began)
+    const bool isDown = finger.phase == TouchPhase::Began;
+    if (finger.phase != TouchPhase::Moved && isConsumed(_events, {finger.id, isDown, finger.position}))
+        return true;
+
+    if (isDown)
         _fingerStarts[finger.id] = finger.position;
     const auto found = _fingerStarts.find(finger.id);
     if (found == _fingerStarts.end())

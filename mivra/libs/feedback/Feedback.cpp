@@ -4,6 +4,7 @@
 #include "mivra/libs/utilities/Utilities.hpp"
 #include "platform/base/EventBus.hpp"
 #include "platform/display/Display.hpp"
+#include "platform/input/InputEvents.hpp"
 #include "platform/time/Clock.hpp"
 
 namespace brondel {

@@ -44,7 +44,7 @@ void FeedbackPanel::open(const platform::Path& screenshot) {
     isVisible = true;
     toFront();
     _screenshot->setFill(screenshot);
-    _presses.emplace(_engine.events, [this](Point start) { rate(start); });
+    _presses.emplace(_engine.events, contentBounds(), [this](Point start) { rate(start); });
     _engine.input.setKeyboardFocus(_input.get());
 }
 

@@ -27,13 +27,14 @@ void PromoOverlay::present(const Value& promotion, platform::EventBus& events, s
     add<platform::Image>(platform::Path::temporary(promotion["image"].text()), size).setPosition(centre);
 
     const platform::Circle& close = addCloseButton(Bounds::around(centre, size));
-    _presses.emplace(events, [this, &close, onPress = std::move(onPress)](Point start) {
-        onPress(Maths::pointInCircle(contentToLocal(start), close.position(), close.radius));
+    _presses.emplace(events, contentBounds(), [this, &close, onPress = std::move(onPress)](Point start) {
+        if (!_ignoresPresses)
+            onPress(Maths::pointInCircle(contentToLocal(start), close.position(), close.radius));
     });
 }
 
 void PromoOverlay::onDestroy() {
-    ignorePresses();
+    _presses.reset();
     Group::onDestroy();
 }
 

@@ -16,13 +16,15 @@ public:
 
     /// Adds the picture and the button; from then on a press is reported, with whether it was on the button.
     void present(const Value& promotion, platform::EventBus& events, std::function<void(bool isOnClose)> onPress);
-    void ignorePresses() { _presses.reset(); }
+    /// They are still kept from the game.
+    void ignorePresses() { _ignoresPresses = true; }
 
 private:
     void onDestroy() override;
     platform::Circle& addCloseButton(const Bounds& picture);
 
     std::optional<Presses> _presses;
+    bool _ignoresPresses = false;
 };
 
 } // namespace brondel

@@ -2,39 +2,21 @@
 
 #include "platform/base/EventBus.hpp"
 
-#include <limits>
-
 namespace brondel {
-namespace {
 
-constexpr int mousePointer = std::numeric_limits<int>::min();
+Presses::Presses(platform::EventBus& events, const Bounds& area, std::function<void(Point)> onRelease)
+    : _area(area), _onRelease(std::move(onRelease)), _presses(events.on(this, &Presses::onPress)) {}
 
-} // namespace
-
-Presses::Presses(platform::EventBus& events, std::function<void(Point)> onRelease)
-    : _onRelease(std::move(onRelease)),
-      _mouse(events.on(this, &Presses::mouse)),
-      _touches(events.on(this, &Presses::touch)) {}
-
-void Presses::mouse(const platform::MouseEvent& event) {
-    if (event.isPrimaryButtonDown)
-        _starts.try_emplace(mousePointer, event.position);
-    else
-        release(mousePointer);
-}
-
-void Presses::touch(const platform::TouchEvent& event) {
-    if (event.phase == platform::TouchPhase::Began)
-        _starts[event.id] = event.position;
-    else if (event.phase != platform::TouchPhase::Moved)
-        release(event.id);
-}
-
-void Presses::release(int pointer) {
-    // A copy is called, since the owner may well drop this object in answer.
-    const auto onRelease = _onRelease;
-    if (const auto press = _starts.extract(pointer))
+void Presses::onPress(const platform::PressEvent& event) {
+    if (event.isDown && !event.isConsumed && _area.contains(event.position)) {
+        event.isConsumed = true;
+        _startsByTouch[event.touchID] = event.position;
+    } else if (const auto press = _startsByTouch.extract(event.touchID); press && !event.isDown) {
+        event.isConsumed = true;
+        // A copy is called, since the owner may well drop this object in answer.
+        const auto onRelease = _onRelease;
         onRelease(press.mapped());
+    }
 }
 
 } // namespace brondel
