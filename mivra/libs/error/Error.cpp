@@ -4,6 +4,7 @@
 #include "platform/base/EventBus.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/files/Files.hpp"
+#include "platform/system/StackTrace.hpp"
 
 namespace brondel {
 namespace {
@@ -36,8 +37,9 @@ void Error::init(ErrorOptions options) {
     setAPIUrl(std::move(options.apiUrl));
     setCallback(std::move(options.onError));
     _isFileWritingDisabled = options.disableFileWriting;
-    _errors = engine.events.on<platform::UnhandledError>(
-        [this](const platform::UnhandledError& error) { unhandledError({error.message}); });
+    _errors = engine.events.on<platform::UnhandledError>([this](const platform::UnhandledError& error) {
+        unhandledError({error.message, platform::describeStack()});
+    });
     _outbox.postStored();
 }
 

@@ -57,7 +57,8 @@ TEST_F(Online, AnUnhandledErrorIsRecordedLoggedAndPosted) {
     EXPECT_EQ(json(*record)["stage"], "hub");
     EXPECT_THAT(filesWith(".error"), IsEmpty());
     EXPECT_THAT(*document("brondel.brondelError"),
-                testing::MatchesRegex("\n-{100}\n\n[^\n]+ 2023 - Velmarine no such prop\n\n\nApp Version: 1.1.0\n.*"
+                testing::MatchesRegex("\n-{100}\n\n[^\n]+ 2023 - Velmarine no such prop\n"
+                                      "std::runtime_error, caught at:\n(\t[^/\n]+\n)+\nApp Version: 1.1.0\n.*"
                                       "\nModel: Mine\n.*\nApp Store: none\n"));
 }
 
@@ -236,6 +237,30 @@ TEST_F(Promotions, WithoutAConfigurationThereIsNone) {
         EXPECT_FALSE(Brondel->Promo.isInitiated() || Brondel->Promo.isShowing());
     });
     EXPECT_TRUE(host->hasLogged("Decode failed at "));
+}
+
+TEST_F(Promotions, APressOnTheOverlayOrTheFeedbackPanelIsKeptFromTheGame) {
+    int heard = 0;
+    const std::array listeners{
+        engine().events.on<platform::MouseEvent>([&](const auto& mouse) { heard += mouse.isPrimaryButtonDown; }),
+        engine().events.on<platform::TouchEvent>([&](const auto&) { ++heard; }),
+        engine().events.on<platform::TapEvent>([&](const auto&) { ++heard; })};
+
+    show(R"({"p": {"ids": {"7": true}, "image": "good.png"}})");
+    host->tap({5, 5});
+    host->click({5, 5});
+    host->wait(300);
+    ASSERT_FALSE(Brondel->Promo.isShowing());
+
+    Brondel->Feedback.init();
+    Brondel->Feedback.open();
+    host->tap({120, 150});
+    EXPECT_EQ(heard, 0);
+    host->click({400, 150});
+    EXPECT_EQ(std::exchange(heard, 0), 2) << "beside the panel";
+    host->click({160, 282});
+    EXPECT_FALSE(Brondel->Feedback.isOpen());
+    EXPECT_EQ(heard, 0);
 }
 
 struct EchoingPlugin : platform::Plugin {
