@@ -156,7 +156,6 @@ bool Core::importSlot(const Value& data) {
     flags->importData(flagsText);
     inventory->importData(data["inventory"]);
     Brondel.Settings.importValues(settingsText, true);
-    // The inventory takes up a slot by reading its file.
     save();
     takeUpSlot();
     input->enable();

@@ -31,8 +31,9 @@ void SlotJournal::save(const std::string& slotName) {
         return;
     }
 
-    const Value entry = Value::Map{{"flags", mivra.flags->exportData(slotName).value_or("")}, {"inventory", items}};
-    if (!engine.files.write(journal, entry.toJson()))
+    // A slot whose flags could not be read has none to export, and its items must then stay as they are too.
+    const std::optional<std::string> flags = mivra.flags->exportData(slotName);
+    if (!flags || !engine.files.write(journal, Value(Value::Map{{"flags", *flags}, {"inventory", items}}).toJson()))
         return;
     const bool areFlagsSaved = mivra.flags->save(slotName);
     mivra.inventory->save();
@@ -49,7 +50,7 @@ void SlotJournal::finishInterruptedSaves() {
 void SlotJournal::finish(const std::string& slotName) {
     const Path journal = journalOf(slotName);
     const Value entry = Brondel.Utilities.decodeJsonFile(journal.name, journal.directory);
-    brondel::Inventory& items = Brondel.Inventory.loadInventory(slotName);
+    brondel::Inventory& items = Brondel.Inventory.openInventory(slotName);
     if (!items.canImport(entry["inventory"]) || !mivra.flags->importData(entry["flags"].text(), slotName)) {
         engine.log.warning("{} is damaged; the slot keeps its last complete save", journal.name);
         engine.files.remove(journal);

@@ -207,12 +207,7 @@ void Inventory::reopenBar() {
 }
 
 const brondel::Inventory* Inventory::storeOf(const Slot& slot) const {
-    if (slot.isCurrent())
-        return _store;
-    brondel::Inventory& store = Brondel.Inventory.loadInventory(slot.name);
-    if (&store != _store)
-        store.load();
-    return &store;
+    return slot.isCurrent() ? _store : &Brondel.Inventory.openInventory(slot.name);
 }
 
 bool Inventory::hasItemBeenPickedUp(std::string_view itemID, const Slot& slot) const {
@@ -290,8 +285,8 @@ void Inventory::giveItemsOfGroup(const std::string& group) {
 void Inventory::onLoad(const std::string& slotName) {
     close(true);
     deselectCurrentlySelectedItem();
-    _store = &Brondel.Inventory.loadInventory(slotName);
-    _store->load();
+    // Like the flags, a store is read once in a run: after a save that failed, its file is behind them.
+    _store = &Brondel.Inventory.openInventory(slotName);
     pickupInitialItems();
 }
 

@@ -138,6 +138,12 @@ Inventory& Inventories::loadInventory(std::string_view name) {
     return _stores.try_emplace(std::string(name), Brondel, engine, name).first->second;
 }
 
+Inventory& Inventories::openInventory(std::string_view name) {
+    if (!inventoryExists(name))
+        loadInventory(name).load();
+    return getInventory(name);
+}
+
 Inventory& Inventories::getInventory(std::string_view name) {
     Inventory* store = lookUp(_stores, name);
     return store ? *store : *this;

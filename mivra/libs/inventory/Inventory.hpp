@@ -69,6 +69,8 @@ public:
 
     /// The store of that name, made if need be. This does not read its file.
     Inventory& loadInventory(std::string_view name);
+    /// The same, but a store that has to be made reads its file.
+    Inventory& openInventory(std::string_view name);
     /// The primary store when there is none of that name.
     Inventory& getInventory(std::string_view name = primaryName);
     bool inventoryExists(std::string_view name) const { return name == primaryName || _stores.contains(name); }

@@ -73,6 +73,27 @@ TEST_F(SlotsTest, ASaveThatIsCutShortNeverPartsFlagsFromItems) {
     }
 }
 
+TEST_F(SlotsTest, OnAFullDiskTheRunKeepsItsFlagsAndItemsInStep) {
+    start();
+    core().save();
+    flags().set("found", true);
+    inventory().pickupItem("stage0Key", true);
+    // A folder in the way of the item file's next version keeps it from being written, also after a restart.
+    files().createDirectory(Path::document("slot1.brondelInventory.partial~"));
+    core().save();
+    ASSERT_TRUE(files().exists(Path::document("slot1.journal")));
+
+    const auto isInStep = [&] { return flags().get("found") && inventory().isItemCurrentlyHeld("stage0Key"); };
+    game->crashAndRestart();
+    EXPECT_TRUE(isInStep()) << "after a restart";
+    core().load(2);
+    EXPECT_TRUE(inventory().hasItemBeenPickedUp("stage0Key", 1));
+    core().load(1);
+    EXPECT_TRUE(isInStep()) << "after a visit to another slot";
+    ASSERT_TRUE(core().importSlot(core().exportSlot()));
+    EXPECT_TRUE(isInStep()) << "after an import";
+}
+
 TEST_F(SlotsTest, DamagedHousekeepingFilesCostNothing) {
     start();
     flags().set("kept", true);
