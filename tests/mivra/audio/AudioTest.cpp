@@ -1,6 +1,7 @@
 #include "mivra/audio/Audio.hpp"
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/audio/Audio.hpp"
+#include "mivra/libs/terminal/Terminal.hpp"
 #include "mivra/messages/Messages.hpp"
 #include "tests/mivra/TheatreFixture.hpp"
 
@@ -66,6 +67,23 @@ TEST_F(AudioManagerTest, ASoundtrackFadesWithItsStagesAndPlaysItsTracksInTurn) {
     EXPECT_TRUE(audio().isPlaying("a"));
     game->step(25);
     EXPECT_FALSE(audio().isPlaying("a") || audio().isPlaying("b"));
+}
+
+TEST_F(AudioManagerTest, PlaylistsPlayAsTheyAreConfigured) {
+    startWith(
+        R"({"playlists": {"inTurn": {"sounds": ["a", "b"]}, "together": {"sounds": ["a", "hum"], "simultaneous": true}}})");
+    int ends = 0;
+    audio().playPlaylist("inTurn", 0.5f, [&] { ++ends; });
+    ASSERT_TRUE(audio().isPlaying("a") && !audio().isPlaying("b"));
+    EXPECT_FLOAT_EQ(*library().getVolume(*library().getChannel("a")),
+                    0.5f * *library().getVolume(brondel::SoundType::Music));
+    EXPECT_TRUE(game->waitUntil([&] { return audio().isPlaying("b"); }));
+    EXPECT_EQ(ends, 1);
+    audio().stopPlaylist("inTurn");
+    EXPECT_FALSE(audio().isPlaylistPlaying("inTurn") || audio().isPlaying("b"));
+
+    game->Brondel().Terminal.submit("playPlaylist together");
+    EXPECT_TRUE(audio().isPlaylistPlaying("together") && audio().isPlaying("a") && audio().isPlaying("hum"));
 }
 
 TEST_F(AudioManagerTest, ALoopFollowsItsStagesItsFlagAndTheMuteSwitch) {

@@ -61,6 +61,24 @@ TEST_F(InputRoutingTest, TheConsolesSticksSteerTheCursorAndItsButtonPresses) {
     EXPECT_EQ(game->stageName(), "blue");
 }
 
+TEST_F(InputRoutingTest, TheTelevisionPointsWithItsRemoteAndTheWebWithItsMouse) {
+    start({.system = device::television(), .settings = {{"hudImmersiveModeEnabled", true}}}).enter("red");
+    cursor().setPosition(fromCentre({}));
+    game->moveMouse(at("door"));
+    game->pressKey("right");
+    hooks.take();
+    game->pressKey("buttonA");
+    EXPECT_THAT(hooks.take(), Contains("red:release box").Times(1));
+    EXPECT_EQ(core().messages->getCurrentText(), "A box.");
+
+    start({.system = device::web()}).enter("red");
+    game->click(at("box"));
+    EXPECT_THAT(hooks.take(), Contains("red:release box").Times(1));
+    EXPECT_EQ(core().messages->getCurrentText(), "A box.");
+    game->click(at("door"));
+    EXPECT_EQ(game->stageName(), "blue");
+}
+
 TEST_F(InputRoutingTest, KeysJumpBetweenPropsUntilTheMouseMoves) {
     start({.settings = {{"hudImmersiveModeEnabled", true}}}).enter("red");
     game->moveMouse(fromCentre({}));

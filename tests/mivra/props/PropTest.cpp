@@ -283,12 +283,34 @@ TEST(PropEX, DiffersFromThePropWhereItShould) {
     EXPECT_EQ(game.channelsOf(states), "g");
 }
 
-TEST(PlayerMarker, StandsWhereThePlayerCameFromAndMovesToWhatIsUsed) {
-    Gallery game("hotspots", {.files = {{"game/stages/gallery/marked/stage.cfg", R"({
+test::GameOptions withMarker(Value::Map settings) {
+    settings["playerMarkerEnabled"] = true;
+    return {.files = {{"game/stages/gallery/marked/stage.cfg", R"({
         "data": {"playerMarker": {"default": {}, "game-stages-gallery-hotspots": {"x": -50, "y": 20}, "door": {"x": 80}}},
         "props": [{"id": "door", "x": 150, "visual": {"type": "shape", "radius": 20}},
                   {"id": "me", "scripts": [{"name": "playerMarker"}], "visual": {"type": "shape", "width": 20, "height": 40}}]})"}},
-                              .settings = {{"playerMarkerEnabled", true}}});
+            .settings = std::move(settings)};
+}
+
+TEST(PlayerMarker, InSubtleModeIsOnlyARingThatStaysOnTheGround) {
+    Gallery game("hotspots", withMarker({{"playerMarkerSubtleMode", true}, {"playerMarkerShadowEnabled", true}}));
+    const auto shownOfMarker = [&] {
+        game.wait(300);
+        std::vector<Point> places;
+        for (const platform::DisplayObject* object : game.stage().getVisual().children())
+            if (object->isVisible && object != game.prop("door").getVisual())
+                places.push_back(object->position());
+        return places;
+    };
+    game.enter("gallery-marked");
+    EXPECT_EQ(shownOfMarker(), std::vector{game.at({-50, 20})});
+    EXPECT_FALSE(game.prop("me").isVisible());
+    game.click(game.at({150, 0}));
+    EXPECT_EQ(shownOfMarker(), std::vector{game.at({80, 0})});
+}
+
+TEST(PlayerMarker, StandsWhereThePlayerCameFromAndMovesToWhatIsUsed) {
+    Gallery game("hotspots", withMarker({}));
     game.enter("gallery-marked");
     Prop& marker = game.prop("me");
     ASSERT_TRUE(game.waitUntil([&] { return marker.isVisible(); }, 200));
