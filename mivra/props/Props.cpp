@@ -40,10 +40,6 @@ const Kind* find(std::string_view type) {
 
 } // namespace
 
-bool has(std::string_view type) {
-    return find(type) != nullptr;
-}
-
 Prop* create(Stage& stage, Value definition, std::string baseDir) {
     const Kind* kind = find(definition["visual"]["type"].text());
     if (!kind)

@@ -5,8 +5,6 @@
 /// The registry of the kinds of prop, by the "type" of their visual.
 namespace mivra::Props {
 
-bool has(std::string_view type);
-
 /// A finished prop, its visual in the stage's group; the caller puts it on the stage's list. Null for a definition
 /// whose visual is of no known type.
 Prop* create(Stage& stage, Value definition, std::string baseDir = "game");

@@ -2,12 +2,12 @@
 
 #include "mivra/core/Core.hpp"
 #include "mivra/libs/Foundation.hpp"
-#include "mivra/libs/colour/Colour.hpp"
 #include "mivra/libs/device/Device.hpp"
 #include "mivra/libs/random/Random.hpp"
 #include "mivra/libs/settings/Settings.hpp"
 #include "mivra/props/Prop.hpp"
 #include "mivra/stage/Magnifier.hpp"
+#include "mivra/ui/Overlays.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/display/Shapes.hpp"
 #include "platform/time/Clock.hpp"
@@ -47,12 +47,8 @@ void Stage::flash(Callback callback, double ms, Colour colour) {
     if (!_visual)
         return;
     // A snapshot is filtered as a whole, its cover included.
-    if (!Brondel.Settings.get("graphicsUseSnapshots")) {
-        if (Brondel.Settings.get("graphicsGrayscaleModeEnabled"))
-            colour = brondel::Colour::rgbToGrayscale(colour);
-        else if (Brondel.Settings.get("graphicsSepiaModeEnabled"))
-            colour = brondel::Colour::rgbToSepia(colour);
-    }
+    if (!Brondel.Settings.get("graphicsUseSnapshots"))
+        colour = ui::inColourMode(*this, colour);
     _flasher = createCover(colour);
     tweenCover(*_flasher, TweenKind::To, "flash", ms, [this, callback = std::move(callback)] {
         _flasher.reset();
@@ -104,6 +100,8 @@ void Stage::setFilter(const platform::Effect* effect) {
     platform::Shape* target = _visual->asShape();
     if (!target && effect) {
         target = capture();
+        if (!target)
+            return;
         _filterCapture = target;
         target->setPosition(_content->contentToLocal(target->position()));
         _content->insert(*target);

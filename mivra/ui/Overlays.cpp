@@ -67,7 +67,7 @@ float scrollToJump(const Context& context, float marginAbove, float marginBelow)
 
 void returnNavigationToStage(const Context& context) {
     if (const Stage* stage = context.mivra.theatre->getCurrentStage())
-        context.mivra.input->setCurrentPOISection("stage-" + stage->getID());
+        context.mivra.input->setCurrentPOISection(stage->getPOISection());
 }
 
 Colour inColourMode(const Context& context, Colour colour) {

@@ -38,7 +38,6 @@ public:
         define(std::move(path),
                [](Args... args) { return std::shared_ptr<Module>(new Concrete(std::forward<Args>(args)...)); });
     }
-    bool isDefined(std::string_view path) const { return _entries.contains(path); }
 
     /// The module that is loaded under the path, made now if there is none. Null for a path that is not defined,
     /// and, with a line in the log, for a factory that throws.

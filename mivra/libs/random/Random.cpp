@@ -88,10 +88,6 @@ std::int64_t Random::standardInRange(std::int64_t min, std::int64_t max) {
                      : min;
 }
 
-double Random::standardFraction() {
-    return static_cast<double>(nextStandard() >> 11) * 0x1p-53;
-}
-
 /// SplitMix64.
 std::uint64_t Random::nextStandard() {
     std::uint64_t bits = _standard += 0x9e3779b97f4a7c15;

@@ -47,8 +47,6 @@ public:
 
     /// From a second, wide generator, whose use does not disturb the draws above. Both ends included.
     std::int64_t standardInRange(std::int64_t min, std::int64_t max);
-    /// From the same, in [0, 1).
-    double standardFraction();
 
 private:
     std::uint64_t nextStandard();

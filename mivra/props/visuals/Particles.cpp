@@ -1,11 +1,11 @@
 // The factory of emitters.
 
 #include "mivra/libs/Foundation.hpp"
-#include "mivra/libs/colour/Colour.hpp"
 #include "mivra/libs/settings/Settings.hpp"
 #include "mivra/libs/utilities/Utilities.hpp"
 #include "mivra/props/visuals/PropVisuals.hpp"
 #include "mivra/stage/Stage.hpp"
+#include "mivra/ui/Overlays.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/display/Emitter.hpp"
 #include "platform/display/Group.hpp"
@@ -14,8 +14,6 @@
 namespace mivra::PropVisuals {
 
 namespace {
-
-using Conversion = Colour (*)(Colour);
 
 /// The game's description of that name, else the framework's.
 Value readDescription(const Context& game, const std::string& name) {
@@ -32,17 +30,20 @@ Value readDescription(const Context& game, const std::string& name) {
     return {};
 }
 
-void convertColours(Value& description, Conversion convert) {
+void convertColours(const Context& game, Value& description) {
     for (const std::string name : {"startColor", "finishColor", "startColorVariance", "finishColorVariance"}) {
         const std::string red = name + "Red", green = name + "Green", blue = name + "Blue";
-        const Colour colour = convert({description[red].real(), description[green].real(), description[blue].real()});
+        const Colour own{description[red].real(), description[green].real(), description[blue].real()};
+        const Colour colour = ui::inColourMode(game, own);
+        if (colour == own)
+            continue;
         description.set(red, colour.r);
         description.set(green, colour.g);
         description.set(blue, colour.b);
     }
 }
 
-DisplayObject* makeEmitter(const Value& definition, const Prop& prop, Conversion convert) {
+DisplayObject* makeEmitter(const Value& definition, const Prop& prop, bool followsColourMode) {
     const Stage& stage = prop.getStage();
     const brondel::Settings& settings = stage.Brondel.Settings;
     Value description = readDescription(stage, definition["name"].text());
@@ -56,24 +57,20 @@ DisplayObject* makeEmitter(const Value& definition, const Prop& prop, Conversion
 
     if (const Value& count = description["maxParticles"])
         description.set("maxParticles", count.number() * settings.get("graphicsParticleStrength").number(1));
-    if (convert)
-        convertColours(description, convert);
+    if (followsColourMode)
+        convertColours(stage, description);
     return &stage.getVisual().add<platform::Emitter>(description);
 }
 
 } // namespace
 
 DisplayObject* emitter(Value& definition, Prop& prop) {
-    const brondel::Settings& settings = prop.context().Brondel.Settings;
-    const Conversion convert = settings.get("graphicsUseSnapshots")           ? nullptr
-                               : settings.get("graphicsGrayscaleModeEnabled") ? brondel::Colour::rgbToGrayscale
-                               : settings.get("graphicsSepiaModeEnabled")     ? brondel::Colour::rgbToSepia
-                                                                              : nullptr;
-    return makeEmitter(definition, prop, convert);
+    // A snapshot is filtered as a whole.
+    return makeEmitter(definition, prop, !prop.context().Brondel.Settings.get("graphicsUseSnapshots"));
 }
 
 DisplayObject* emitterInOwnColours(const Value& definition, Prop& prop) {
-    return makeEmitter(definition, prop, nullptr);
+    return makeEmitter(definition, prop, false);
 }
 
 } // namespace mivra::PropVisuals
