@@ -119,8 +119,6 @@ void playOffice(Player& player) {
         for (const auto step : {readCharts, setClocks, claimOvertime, printDrinks, buyKey})
             step(player);
     player.takeIfThere("cutters", "boltCutters");
-    // Their picture hangs over the door for a moment, and would take the click.
-    player.wait(3000);
     leaveLocation(player, "office");
 }
 

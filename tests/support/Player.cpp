@@ -11,6 +11,7 @@
 #include "mivra/libs/maths/Maths.hpp"
 #include "mivra/libs/settings/Settings.hpp"
 #include "mivra/messages/Messages.hpp"
+#include "mivra/notifications/Notifications.hpp"
 #include "mivra/props/Hotspot.hpp"
 #include "mivra/props/Prop.hpp"
 #include "mivra/stage/Stage.hpp"
@@ -35,6 +36,9 @@ constexpr double settlingTime = 1100;
 constexpr double briskPause = 200;
 /// Captions lie along the top, and take the click that lands on them.
 constexpr float captionBand = 70;
+/// So does the picture of a new item, in the middle of the screen.
+constexpr platform::Size pickupPicture{90, 90};
+constexpr double pickupPictureTime = 3100;
 
 std::string describe(const Target& target) {
     return target.id + (target.keys.empty() ? "" : " " + Value(target.keys).toJson());
@@ -191,8 +195,7 @@ void Player::use(std::string_view item) {
 void Player::useAt(std::string_view item, Point point) {
     if (_habits.selectsItems) {
         select(item);
-        if (_game.mivra().inventory->isPositionWithinInventory(point))
-            clickAt(_game.mivra().hud->getButton("inventory-open")->contentBounds().centre());
+        clearTheWayTo(point);
         _game.wait(2 * briskPause);
         clickAt(point);
     } else {
@@ -310,14 +313,24 @@ Point Player::reach(const Target& target) {
     };
     waitUntil(isReachable, fmt::format("a way to reach '{}'", describe(target)));
 
+    clearTheWayTo(*point);
+    return *point;
+}
+
+void Player::clearTheWayTo(Point point) {
     mivra::Core& core = _game.mivra();
-    if (point->y < captionBand)
+    if (Bounds::around(centre(), pickupPicture).contains(point))
+        _game.wait(_lastPickup + pickupPictureTime - _game.clock().now());
+    if (point.y < captionBand)
         waitUntil([&] { return !core.messages->currentlyHasMessage(); }, "the caption to go");
-    if (core.inventory->isOpen() && core.inventory->isPositionWithinInventory(*point)) {
+    if (core.notifications->input({.position = point})) {
+        clickAt(point);
+        _game.wait(3 * briskPause);
+    }
+    if (core.inventory->isOpen() && core.inventory->isPositionWithinInventory(point)) {
         clickAt(core.hud->getButton("inventory-open")->contentBounds().centre());
         _game.wait(2 * briskPause);
     }
-    return *point;
 }
 
 void Player::pressAt(Point point) {
@@ -341,8 +354,11 @@ void Player::moveTo(Point point, int frames) {
 }
 
 void Player::release() {
+    const std::vector<std::string> before = items();
     _isPressing = false;
     _habits.isOnPhone ? _game.touch(platform::TouchPhase::Ended, _pointer) : _game.mouseUp();
+    if (std::ranges::any_of(items(), [&](const std::string& item) { return std::ranges::count(before, item) == 0; }))
+        _lastPickup = _game.clock().now();
 }
 
 void Player::clickAt(Point point) {

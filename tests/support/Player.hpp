@@ -112,6 +112,7 @@ private:
     std::vector<mivra::Prop*> matches(const Target& target);
     bool isReady();
     void awaitReady();
+    void clearTheWayTo(Point point);
     Point iconOf(std::string_view item);
     void finishStep(std::string_view description);
     void takeScreenshot(std::string_view description);
@@ -122,6 +123,7 @@ private:
     HeadlessGame _game;
     Point _pointer;
     bool _isPressing = false;
+    double _lastPickup = -1e9;
     int _goDepth = 0;
     int _screenshots = 0;
     std::size_t _warningsReported = 0;
