@@ -63,7 +63,9 @@ float Typeface::lineHeight() const {
 }
 
 float Typeface::ascent() const {
-    return inEms(TTF_FontAscent(_fonts->ruler));
+    // The gap that a font wants between its lines is shared out above and below, so that a line sits mid-box.
+    const float gap = lineHeight() - inEms(TTF_FontAscent(_fonts->ruler) - TTF_FontDescent(_fonts->ruler));
+    return inEms(TTF_FontAscent(_fonts->ruler)) + gap / 2;
 }
 
 void Typeface::paint(const std::string& line, const Placement& placement, render::Pixels& picture) {

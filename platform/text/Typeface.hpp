@@ -19,6 +19,7 @@ public:
 
     float widthOf(const std::string& line) const;
     float lineHeight() const;
+    /// From the top of a line to its baseline.
     float ascent() const;
 
     /// Where a line goes in a picture, in pixels.

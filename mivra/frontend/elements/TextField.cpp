@@ -26,7 +26,6 @@ TextField::TextField(platform::Display& display, Screen& screen, const Params& p
       _label(addText(*this, {.font = {.size = fontSize}})),
       _input(engine.lifetimes.make<platform::TextInput>()) {
     _label.fillColour = Colour::grey(0);
-    _label.y = 1.5f;
     // Someone without a mouse must still reach and press the buttons around the field.
     _input->passedKeys = {"left", "right", "up", "down", "space"};
     _userInput = _input->userInput.subscribe([this](platform::TextInput::Phase phase) { onUserInput(phase); });
