@@ -57,15 +57,18 @@ void ImportGamePopup::onShow(const Value& params) {
 void ImportGamePopup::choose(int index) {
     const std::string gameID = brondel::Utilities::toUpper(_field->text());
     mivra.frontend->hidePopup();
-    if (index == importButton)
-        Brondel.Cloud.download(gameID, [this, gameID](const Value& document) { importGame(gameID, document); });
+    if (index != importButton)
+        return;
+    Brondel.Cloud.download(gameID, [this, gameID, slot = mivra.getCurrentSlotIndex()](const Value& document) {
+        // The answer may be slow, and must not replace a slot that the player has gone on to meanwhile.
+        if (slot == mivra.getCurrentSlotIndex() && mivra.importSlot(document["data"]))
+            playImportedGame(gameID);
+        else
+            mivra.frontend->showPopup("importFailed");
+    });
 }
 
-void ImportGamePopup::importGame(const std::string& gameID, const Value& document) {
-    if (!mivra.importSlot(document["data"])) {
-        mivra.frontend->showPopup("importFailed");
-        return;
-    }
+void ImportGamePopup::playImportedGame(const std::string& gameID) {
     Brondel.Terminal.print("Game Imported:", gameID);
     mivra.save();
     if (mivra.frontend->isOpen())

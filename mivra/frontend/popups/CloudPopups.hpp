@@ -24,7 +24,7 @@ private:
     void onShow(const Value& params) override;
     void onHide() override { _field.reset(); }
     void choose(int index) override;
-    void importGame(const std::string& gameID, const Value& document);
+    void playImportedGame(const std::string& gameID);
 
     Owned<TextField> _field;
 };

@@ -78,14 +78,21 @@ void NewLocationBanner::addPictures(const std::string& locationID) {
     const auto addPicture = [this](const std::string& name, Size size, Point at) -> platform::DisplayObject& {
         return newElement<Picture>({.path = subfolder + name + ".png", .size = size, .x = at.x, .y = at.y});
     };
-    _picture = addPicture(locationID, pictureSize, {pictureX, 0});
-    if (engine.display.findImage(Picture::folder + subfolder + "text_" + locationID + ".png"))
-        _name = addPicture("text_" + locationID, nameSize, namePosition);
+    const auto exists = [this](const std::string& name) {
+        return engine.display.findImage(Picture::folder + subfolder + name + ".png").has_value();
+    };
+    const bool hasPicture = exists(locationID);
+    const Point nameAt{hasPicture ? namePosition.x : 0, namePosition.y};
+    if (exists("text_" + locationID))
+        _name = addPicture("text_" + locationID, nameSize, nameAt);
     _star = addPicture("star", starSize, {(_title->width() + starSize.width) / 2, _title->y - 2.5f});
     _caption->isVisible = !_name;
-    _caption->setPosition(namePosition);
-    _title->toFront();
+    _caption->setPosition(nameAt);
+    if (!hasPicture)
+        return;
 
+    _picture = addPicture(locationID, pictureSize, {pictureX, 0});
+    _title->toFront();
     platform::Group& hud = mivra.hud->getVisual();
     _copy = hud.add<platform::Image>(platform::Path(Picture::folder + subfolder + locationID + ".png"), pictureSize);
     _copy->setPosition(hud.contentToLocal(_picture->localToContent({})));
@@ -104,7 +111,8 @@ void NewLocationBanner::enter() {
     from(*_title, {.time = slideTime, .x = screen.width});
     from(*_star, {.time = slideTime, .x = screen.width});
     from(*_back, {.time = slideTime, .x = -screen.width});
-    from(*_picture, {.time = slideTime, .y = screen.height});
+    if (_picture)
+        from(*_picture, {.time = slideTime, .y = screen.height});
     from(_name ? *_name : *_caption, {.time = 1000, .delay = 750, .alpha = 0});
     from(*_star, {.time = 100, .delay = slideTime, .xScale = 0.01f, .yScale = 0.01f});
 }
@@ -123,6 +131,8 @@ void NewLocationBanner::flyAway() {
 }
 
 void NewLocationBanner::onUpdate() {
+    // A mouse brings the cursor back in every frame.
+    Brondel.Cursor.hide();
     if (_copy)
         _copy->toFront();
     if (mivra.locations->isOpen())

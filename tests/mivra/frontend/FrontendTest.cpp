@@ -109,7 +109,9 @@ TEST_F(FrontendTest, ABannerIsNotCutShortByTheOneBeforeIt) {
     frontend().showPopup("newLocation", {}, castle);
     game->wait(3000);
     frontend().showPopup("newLocation", {}, castle);
-    game->wait(4900);
+    game->moveMouse({100, 100});
+    EXPECT_FALSE(game->Brondel().Cursor.isVisible());
+    game->wait(4800);
     ASSERT_TRUE(frontend().hasPopup());
     EXPECT_EQ(frontend().getCurrentPopup()->alpha, 1);
     EXPECT_TRUE(core().hud->isVisible());

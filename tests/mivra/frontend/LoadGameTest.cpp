@@ -3,6 +3,8 @@
 #include "tests/mivra/frontend/MenuFixture.hpp"
 #include "tests/support/LoopbackServer.hpp"
 
+#include <future>
+
 namespace test {
 namespace {
 
@@ -108,6 +110,39 @@ TEST_F(LoadGameTest, AGameThatWasNeverPlayedIsImportedAtTheFirstStage) {
     openWith(cloud);
     importGame("ABC");
     EXPECT_EQ(game->stageName(), "red");
+}
+
+TEST_F(LoadGameTest, ALateAnswerSparesTheSlotThatThePlayerWentOnTo) {
+    start();
+    std::promise<void> hasLeft;
+    const LoopbackServer cloud([reply = Value(Value::Map{{"data", core().exportSlot()}}).toJson(),
+                                gate = hasLeft.get_future().share()](const auto&) -> LoopbackServer::Reply {
+        gate.wait_for(std::chrono::seconds(30));
+        return {reply};
+    });
+    openWith(cloud);
+    click(" Import Game");
+    game->type("ABC");
+    click("Import");
+    core().load(2, true);
+    flags().set("souvenir", 7);
+    hasLeft.set_value();
+    game->waitForNetwork();
+    EXPECT_EQ(flags().get("souvenir"), 7);
+    EXPECT_TRUE(text("Import Failed"));
+}
+
+TEST_F(LoadGameTest, ThePictureMakesRoomForAKeyboardThatWouldCoverTheField) {
+    for (const auto& [system, raisedY] : {std::pair{device::phone(), -130}, {device::androidPhone(), 0}}) {
+        open("loadGame", {.system = system});
+        game->tap(centreOf(" Import Game"));
+        game->tap(fromCentre({0, 20}));
+        EXPECT_TRUE(game->engine().input.keyboardFocus());
+        EXPECT_EQ(game->engine().display.root().y, raisedY);
+        game->tap(centreOf("Cancel"));
+        EXPECT_FALSE(frontend().hasPopup());
+        EXPECT_EQ(game->engine().display.root().y, 0);
+    }
 }
 
 TEST_F(LoadGameTest, TheIDFieldCutsBetweenCharacters) {
