@@ -87,8 +87,7 @@ bool Camera::isCameraItem(std::string_view itemID) const {
 
 std::optional<PhotoID> Camera::takePhoto(PhotoOptions options) {
     Stage* stage = mivra.theatre->getCurrentStage();
-    if (!stage || _isDisabled || mivra.frontend->isOpen() || mivra.chapters->isCardShowing() ||
-        mivra.photoAlbum->hasCanvas())
+    if (!stage || _isDisabled || ui::isSceneCovered(*this))
         return {};
     if (isAlbumFull()) {
         mivra.frontend->showPopup("hitPhotoLimit", [this](const PopupChoice&) { mivra.hud->show(); });
@@ -140,13 +139,10 @@ bool Camera::saveScene(const Path& path) {
     // The quality is the number of the photo's pixels to a content unit; on the console, to a pixel of the screen.
     const float quality = Brondel.Settings.get("cameraPhotoQuality").real(1);
     if (Brondel.Device.isConsole()) {
-        platform::Group& root = engine.display.root();
-        const Point scale{root.xScale, root.yScale};
-        root.setScale(quality);
-        const bool isSaved = engine.display.save(root, path);
-        root.xScale = scale.x;
-        root.yScale = scale.y;
-        return isSaved;
+        // Scaling the root itself would push the scene over the edges of the screen, where saving cuts it off.
+        const Owned<platform::Image> screen = engine.display.captureBounds(engine.display.screenBounds());
+        screen->setScale(quality);
+        return engine.display.save(*screen, path, true);
     }
 
     const Path detour = Path::temporary(fmt::format("{}.jpg", engine.clock.epochSeconds()));

@@ -45,7 +45,7 @@ Flyer::Flyer(const Context& context, const FlyerContent& content, FlyerParams pa
     _visual->setPosition(clampPosition(mivra.flyers->getFreePosition(*this)));
 
     const Stage* stage = mivra.theatre->getCurrentStage();
-    const std::string section = "stage-" + (stage ? stage->getID() : "");
+    const std::string section = stage ? stage->getPOISection() : "stage-";
     mivra.input->registerPointOfInterest(section, *_visual, "flyer-" + _name);
     if (_isFreeRoaming)
         _handles = std::make_unique<FlyerHandles>(context, *this, section, std::move(params.onButton));

@@ -1,6 +1,8 @@
 #include "mivra/hints/HintExport.hpp"
 
 #include "mivra/core/Core.hpp"
+#include "mivra/libs/Endpoints.hpp"
+#include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/utilities/Utilities.hpp"
 #include "mivra/managers/Game.hpp"
 #include "mivra/managers/Language.hpp"
@@ -14,8 +16,6 @@ namespace mivra {
 using brondel::Utilities;
 
 namespace {
-
-constexpr std::string_view mediaHost = "https://media.velmarine.example";
 
 std::string html(const Context& context, std::string_view markedText) {
     std::string text = context.mivra.language->translate(markedText);
@@ -33,9 +33,10 @@ std::string exportSolution(const Context& context, const HintStep& step, const s
     if (const auto source = context.engine.display.findImage(step.solutionImagePath()))
         if (const auto picture = context.engine.files.read(*source))
             context.engine.files.write(platform::Path::document(file), *picture);
-    return fmt::format("<center><a href='{0}/hints/{1}'><img src='{0}/hints/{1}' alt='{2}' width='525' height='270'>"
-                       "</a></center>",
-                       mediaHost, file, html(context, step.name));
+    // Without a media host, the page finds its pictures in the folder beside it.
+    const brondel::Endpoints endpoints(context.Brondel.Utilities.decodeJsonFile(brondel::Endpoints::configFile));
+    return fmt::format("<center><a href='{0}'><img src='{0}' alt='{1}' width='525' height='270'></a></center>",
+                       endpoints.hintPictures + file, html(context, step.name));
 }
 
 } // namespace

@@ -1,13 +1,7 @@
 #include "mivra/hints/HintPanel.hpp"
 
 #include "mivra/core/Core.hpp"
-#include "mivra/flags/Flags.hpp"
 #include "mivra/hud/Hud.hpp"
-#include "mivra/libs/Foundation.hpp"
-#include "mivra/libs/cursor/Cursor.hpp"
-#include "mivra/libs/device/Device.hpp"
-#include "mivra/libs/input/Input.hpp"
-#include "mivra/libs/settings/Settings.hpp"
 #include "mivra/managers/Fonts.hpp"
 #include "mivra/managers/Language.hpp"
 #include "mivra/ui/Overlays.hpp"
@@ -23,11 +17,9 @@ namespace {
 constexpr Size solutionPicture{700, 360};
 constexpr float titleFontSize = 34;
 constexpr float titleBackHeight = 42;
-/// An open row pushes the later ones down by this share of its open height.
+/// An open row pushes the later ones down by this share of its open height, or as far as it reaches.
 constexpr float openRowShare = 0.85f;
-constexpr float stickDeadZone = 0.1f;
 constexpr float jumpMargin = 15;
-constexpr std::string_view scrollingFlag = "cursor-manuallyScrolling";
 
 } // namespace
 
@@ -36,17 +28,19 @@ HintPanel::HintPanel(const Context& context, const Value& config)
       _fontName(config["font"].text()),
       _draggingMargin(config["draggingMargin"].real()),
       _group(engine.display.add<platform::Group>()),
-      _list(_group->add<platform::Group>()) {
+      _list(_group->add<platform::Group>()),
+      _fling(ui::Fling::Feel::parse(config)) {
     _style.gap = config["stepGap"].real();
     _style.solutionImage = solutionPicture * config["solutionImageScale"].real(0.4f);
     _group->isVisible = false;
 }
 
 void HintPanel::setVisible(bool isVisible) {
-    if (_group->isVisible && !isVisible && mivra.flags->get(scrollingFlag))
-        mivra.flags->set(scrollingFlag, false);
+    if (_group->isVisible && !isVisible)
+        ui::endStickScroll(*this);
     _group->isVisible = isVisible;
-    _drag.reset();
+    _fling.letGo();
+    _fling.halt();
 }
 
 void HintPanel::clear() {
@@ -93,7 +87,7 @@ void HintPanel::placeRows() {
         row->y = y;
         y += _style.header.height + _style.gap;
         if (row->isOpen())
-            y += std::max(openRowShare * row->getHeight(true), row->height() - _style.header.height);
+            y += std::max(openRowShare * row->getHeight(true), row->getHeight(true) - _style.header.height);
     }
 }
 
@@ -113,25 +107,11 @@ void HintPanel::scrollTo(float y) {
 void HintPanel::update(float dt) {
     if (!isVisible() || !_title)
         return;
-    if (Brondel.Device.isNintendoSwitch())
-        scrollByStick(dt);
-    if (const float shift = ui::wheelScroll(*this) + ui::scrollToJump(*this, _style.header.height, marginBelowJump()))
+    const float shift = _fling.glide(dt) + ui::stickScroll(*this, dt) + ui::wheelScroll(*this) +
+                        ui::scrollToJump(*this, _style.header.height, marginBelowJump());
+    if (shift != 0)
         scrollTo(_list->y + shift);
     _group->toFront();
-}
-
-void HintPanel::scrollByStick(float dt) {
-    const brondel::Settings& settings = Brondel.Settings;
-    const auto stick = settings.get("accessibilityLeftHanded") ? brondel::ThumbStick::Left : brondel::ThumbStick::Right;
-    const float tilt = Brondel.Input.getStickValues(stick).y;
-    const bool isScrolling = std::abs(tilt) > stickDeadZone;
-    if (mivra.flags->get(scrollingFlag).boolean() != isScrolling)
-        mivra.flags->set(scrollingFlag, isScrolling);
-    if (!isScrolling)
-        return;
-    const float direction = settings.get("inputInvertY") ? 1 : -1;
-    scrollTo(_list->y + tilt * direction * settings.get("inputSecondaryJoystickSensitivity").real(1) * dt);
-    Brondel.Cursor.hide();
 }
 
 float HintPanel::marginBelowJump() const {
@@ -152,17 +132,20 @@ bool HintPanel::input(const PointerEvent& event) {
     if (!isVisible() || !_title)
         return false;
     const Point point = event.position;
-    if (!_drag && std::ranges::any_of(_rows, [&](const auto& row) { return row->offerToPopOutButton(event); }))
+    if (!_fling.isHeld() &&
+        std::ranges::any_of(_rows, [&](const auto& row) { return row->offerToPopOutButton(event); }))
         return true;
 
     if (event.phase == ButtonState::JustPressed) {
-        _drag = {Press(event), _list->y, rowAt(point)};
-    } else if (event.phase == ButtonState::JustReleased && _drag) {
-        release(point, *std::exchange(_drag, {}));
-    } else if (_drag && _drag->press.isEndedBy(event)) {
-        _drag.reset();
-    } else if (_drag) {
-        scrollTo(_drag->listY + point.y - _drag->press.position.y);
+        _fling.grab(event, _list->y);
+        _pressedRow = rowAt(point);
+    } else if (_fling.isHeld() && _fling.isEndedBy(event)) {
+        const bool wasDrag = std::abs(_list->y - _fling.grabbedAt()) > _draggingMargin;
+        _fling.letGo();
+        if (event.phase == ButtonState::JustReleased && !wasDrag)
+            click(point);
+    } else if (_fling.isHeld()) {
+        scrollTo(_fling.follow(event));
     }
 
     const HintRow* under = event.phase == ButtonState::JustReleased ? nullptr : rowAt(point);
@@ -171,10 +154,9 @@ bool HintPanel::input(const PointerEvent& event) {
     return true;
 }
 
-void HintPanel::release(Point point, const Drag& drag) {
-    if (std::abs(_list->y - drag.listY) > _draggingMargin)
-        return;
-    if (HintRow* row = drag.row.get()) {
+void HintPanel::click(Point point) {
+    _fling.halt();
+    if (HintRow* row = _pressedRow.get()) {
         if (row == rowAt(point))
             row->click(point);
         placeRows();

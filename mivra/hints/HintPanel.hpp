@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mivra/hints/HintRow.hpp"
-#include "mivra/ui/Press.hpp"
+#include "mivra/ui/Scrolling.hpp"
 
 namespace mivra {
 
@@ -25,19 +25,11 @@ public:
     float getHeightOfHints() const;
 
 private:
-    struct Drag {
-        Press press;
-        float listY;
-        /// The row on which the press began.
-        Handle<HintRow> row;
-    };
-
     void createTitle();
     void placeRows();
     void scrollTo(float y);
-    void scrollByStick(float dt);
     float marginBelowJump() const;
-    void release(Point point, const Drag& drag);
+    void click(Point point);
     HintRow* rowAt(Point point) const;
 
     std::string _fontName;
@@ -52,7 +44,9 @@ private:
     std::size_t _previousRowCount = 0;
     /// Where the list stands when it is scrolled to its top.
     float _topBound = 0;
-    std::optional<Drag> _drag;
+    ui::Fling _fling;
+    /// The row on which the current press began.
+    Handle<HintRow> _pressedRow;
 };
 
 } // namespace mivra

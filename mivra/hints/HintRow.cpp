@@ -2,18 +2,16 @@
 
 #include "mivra/core/Core.hpp"
 #include "mivra/flyers/Flyer.hpp"
-#include "mivra/flyers/Flyers.hpp"
+#include "mivra/flyers/PopOut.hpp"
 #include "mivra/hints/Hints.hpp"
 #include "mivra/input/Input.hpp"
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/maths/Maths.hpp"
-#include "mivra/libs/random/Random.hpp"
 #include "mivra/libs/settings/Settings.hpp"
 #include "mivra/managers/Language.hpp"
 #include "mivra/ui/Button.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/display/Text.hpp"
-#include "platform/time/Clock.hpp"
 
 #include <fmt/core.h>
 
@@ -32,8 +30,6 @@ constexpr float textFont = 0.4f;
 
 constexpr float popOutButtonSize = 30;
 constexpr float popOutButtonInset = 2.5f;
-constexpr float popOutMat = 10;
-constexpr int popOutScatter = 10;
 
 } // namespace
 
@@ -194,9 +190,7 @@ bool HintRow::offerToPopOutButton(const PointerEvent& event) {
 }
 
 float HintRow::getHeight(bool open) const {
-    if (!open || !_body)
-        return _style.header.height;
-    return _style.header.height + _nudge->height() + (_solution ? _bodyPanel->height() : 0);
+    return open && _body ? _bodyPanel->y + _bodyPanel->height() / 2 : _style.header.height;
 }
 
 Bounds HintRow::getContentBounds() const {
@@ -204,29 +198,15 @@ Bounds HintRow::getContentBounds() const {
 }
 
 void HintRow::popOut() {
-    auto& content = engine.display.add<platform::Group>();
-    const Size size = content.add<platform::Image>(step.solutionImagePath()).size();
-    Flyer* flyer =
-        mivra.flyers->createFlyer(&content, {.name = fmt::format("hint{}-{}", step.index, engine.clock.epochSeconds()),
-                                             .skipRelock = true,
-                                             .resizable = true,
-                                             .freeRoaming = true});
-    if (flyer) {
-        platform::Group& visual = flyer->getVisual();
-        auto& mat = visual.add<platform::Rect>(Size{size.width + popOutMat, size.height + popOutMat});
-        mat.fillColour = Colour::grey(0.5f, 0.5f);
-        mat.toBack();
+    Owned<platform::Group> picture = engine.display.add<platform::Group>();
+    const Size size = picture->add<platform::Image>(step.solutionImagePath()).size();
+    if (Flyer* flyer = popOutPicture(*this, std::move(picture), fmt::format("hint{}", step.index))) {
         const Size card{1.15f * size.width, 1.25f * size.height};
-        visual.add<platform::Image>("mivra/assets/images/hints/hint-back.png", card).toBack();
-
+        flyer->getVisual().add<platform::Image>("mivra/assets/images/hints/hint-back.png", card).toBack();
         const Point scale =
             brondel::Maths::calculateScaleToFit(size, _style.solutionImage.width, _style.solutionImage.height);
         flyer->scale(scale.x, scale.y);
-        const auto scatter = [this] { return float(Brondel.Random.inRange(-popOutScatter, popOutScatter)); };
-        visual.setPosition(engine.display.contentCentre() + Point{scatter(), scatter()});
         flyer->hideDeleteButton();
-    } else {
-        content.destroy();
     }
     mivra.hints->close();
 }

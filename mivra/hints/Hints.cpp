@@ -74,7 +74,7 @@ void Hints::reset() {
 }
 
 void Hints::open() {
-    if (mivra.frontend->isOpen() || mivra.chapters->isCardShowing())
+    if (ui::isSceneCovered(*this))
         return;
     if (!_isInitiated)
         postInit();

@@ -71,9 +71,9 @@ bool ActionPhrase::isSuppressed() const {
     const bool hasPointer = Brondel.Device.isMobile() || (Brondel.Cursor.isEnabled() && Brondel.Cursor.isVisible());
     const bool isOverNamelessProp = _primaryProp && _primaryProp->getName().empty();
     return !hasPointer || isOverNamelessProp || mivra.theatre->isChangingStage() || mivra.frontend->isOpen() ||
-           mivra.hints->isOpen() || mivra.locations->isOpen() || mivra.photoAlbum->isOpen() ||
-           mivra.photoAlbum->hasCanvas() || mivra.flyers->countFlyers() > 0 || mivra.hud->inputOverButton() ||
-           Brondel.Settings.get("debugTrailerModeEnabled");
+           mivra.frontend->hasPopup() || mivra.hints->isOpen() || mivra.locations->isOpen() ||
+           mivra.photoAlbum->isOpen() || mivra.photoAlbum->hasCanvas() || mivra.flyers->countFlyers() > 0 ||
+           mivra.hud->inputOverButton() || Brondel.Settings.get("debugTrailerModeEnabled");
 }
 
 std::optional<ActionPhrase::Phrase> ActionPhrase::choosePhrase() const {

@@ -1,11 +1,9 @@
 #include "mivra/inventory/InventoryBar.hpp"
 
 #include "mivra/audio/Audio.hpp"
-#include "mivra/chapters/Chapters.hpp"
 #include "mivra/cinematic/Cinematic.hpp"
 #include "mivra/core/Core.hpp"
 #include "mivra/flyers/Flyers.hpp"
-#include "mivra/frontend/Frontend.hpp"
 #include "mivra/hints/Hints.hpp"
 #include "mivra/hud/Hud.hpp"
 #include "mivra/input/Input.hpp"
@@ -90,7 +88,7 @@ void InventoryBar::toFront() {
 }
 
 void InventoryBar::open(bool instant) {
-    if (mivra.frontend->isOpen() || mivra.chapters->isCardShowing())
+    if (ui::isSceneCovered(*this))
         return;
     if (!_isOpen) {
         mivra.hud->registerButtons(section);
@@ -311,18 +309,8 @@ void InventoryBar::forgetSelection() {
 }
 
 void InventoryBar::navigate(std::string_view action) {
-    const auto points = [&](std::string_view way) { return action.find(way) != std::string_view::npos; };
-    const int last = int(_icons.size());
-    int index = _selected ? indexOf(_selected->item.id).value_or(0) : 0;
-    if (points("right"))
-        ++index;
-    else if (points("left"))
-        --index;
-    else if (points("up"))
-        index = std::max(1, index - _itemsPerRow);
-    else if (points("down"))
-        index = std::min(last, index + _itemsPerRow);
-    if (InventoryIcon* icon = iconAt(index > last ? 1 : index < 1 ? last : index))
+    const int index = _selected ? indexOf(_selected->item.id).value_or(0) : 0;
+    if (InventoryIcon* icon = iconAt(ui::navigate(action, index, _itemsPerRow, int(_icons.size()))))
         select(*icon);
 }
 

@@ -22,6 +22,7 @@ Endpoints::Endpoints(const platform::Value& config)
       cloudDownload(addressOf(config["cloudHost"], "/brondel/cloud/download.php")),
       feedback(config["feedbackUrl"].text()),
       promotion(addressOf(config["promotionHost"], "/promo")),
-      promotionId(config["promotionId"].text()) {}
+      promotionId(config["promotionId"].text()),
+      hintPictures(addressOf(config["mediaHost"], "/hints/")) {}
 
 } // namespace brondel

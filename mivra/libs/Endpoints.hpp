@@ -22,6 +22,8 @@ struct Endpoints {
     std::string promotion;
     /// This game's identifier in the promotion network.
     std::string promotionId;
+    /// The folder from which the exported page of hints takes its pictures.
+    std::string hintPictures;
 };
 
 } // namespace brondel

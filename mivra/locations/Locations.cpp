@@ -61,8 +61,8 @@ void Locations::registerCommands() {
         "lockLocation", [this](const Value& words) { lockLocation(words.at(0).toString()); }, "Lock a location.");
 }
 
-void Locations::update(float) {
-    _map->update();
+void Locations::update(float dt) {
+    _map->update(dt);
     for (const Location& location : getRegisteredLocations())
         if (!isLocationUnlocked(location.id) && isUnlockRuleMet(location))
             unlockLocation(location.id);

@@ -1,9 +1,7 @@
 #include "mivra/locations/MapScreen.hpp"
 
-#include "mivra/chapters/Chapters.hpp"
 #include "mivra/core/Core.hpp"
 #include "mivra/flyers/Flyers.hpp"
-#include "mivra/frontend/Frontend.hpp"
 #include "mivra/hints/Hints.hpp"
 #include "mivra/hud/Hud.hpp"
 #include "mivra/input/Input.hpp"
@@ -35,15 +33,12 @@ constexpr float titleSize = 40;
 constexpr float firstTileDrop = 0.75f;
 constexpr float jumpMargin = 30;
 
-bool mentions(std::string_view action, std::string_view word) {
-    return action.find(word) != std::string_view::npos;
-}
-
 } // namespace
 
 MapScreen::MapScreen(const Context& context, const Value& config)
     : Context(context),
       _draggingMargin(config["draggingMargin"].real(0)),
+      _fling(ui::Fling::Feel::parse(config)),
       _visual(engine.display.add<platform::Group>()) {
     const Value& thumbnails = config["thumbnails"];
     _style = {.frame = {thumbnails["width"].real(360), thumbnails["height"].real(120)},
@@ -63,7 +58,7 @@ MapScreen::MapScreen(const Context& context, const Value& config)
 }
 
 void MapScreen::open() {
-    if (mivra.frontend->isOpen() || mivra.chapters->isCardShowing())
+    if (ui::isSceneCovered(*this))
         return;
     mivra.inventory->deselectCurrentlySelectedItem();
     mivra.inventory->close();
@@ -83,7 +78,8 @@ void MapScreen::close() {
     mivra.hud->show();
     _selected.reset();
     _activeTile = {};
-    _drag.reset();
+    _fling.letGo();
+    _fling.halt();
 }
 
 void MapScreen::setTitle(std::string_view areaName) {
@@ -132,33 +128,31 @@ void MapScreen::scrollTo(float y) {
     _list->y = brondel::Maths::clamp(y, _yMin, _yMax);
 }
 
-void MapScreen::update() {
+void MapScreen::update(float dt) {
     if (!isOpen())
         return;
     _visual->toFront();
     const float jump = ui::scrollToJump(*this, _style.frame.height + jumpMargin, _style.frame.height / 2 - jumpMargin);
-    scrollTo(_list->y + ui::wheelScroll(*this) + jump);
+    scrollTo(_list->y + _fling.glide(dt) + ui::wheelScroll(*this) + jump);
 }
 
 bool MapScreen::input(const PointerEvent& event) {
     if (!isOpen())
         return false;
 
-    if (event.phase == ButtonState::JustPressed)
-        _drag = Drag{Press(event), _list->y};
-
-    if (event.phase == ButtonState::JustReleased) {
-        // The release of the press that opened the map is not meant for it.
-        if (const auto drag = std::exchange(_drag, {}))
-            release(event.position, std::abs(_list->y - drag->listY) > _draggingMargin);
-        return true;
+    // The release of the press that opened the map finds nothing held, and so does nothing.
+    const bool isRelease = event.phase == ButtonState::JustReleased;
+    if (event.phase == ButtonState::JustPressed) {
+        _fling.grab(event, _list->y);
+    } else if (_fling.isHeld() && _fling.isEndedBy(event)) {
+        const bool wasDrag = !isRelease || std::abs(_list->y - _fling.grabbedAt()) > _draggingMargin;
+        _fling.letGo();
+        release(event.position, wasDrag);
+    } else if (_fling.isHeld()) {
+        scrollTo(_fling.follow(event));
     }
-
-    if (_drag && _drag->press.isEndedBy(event))
-        release(event.position, std::exchange(_drag, {}).has_value());
-    else if (_drag)
-        scrollTo(_drag->listY + event.position.y - _drag->press.position.y);
-    hover(event);
+    if (!isRelease)
+        hover(event);
     return true;
 }
 
@@ -208,7 +202,7 @@ void MapScreen::button(const ButtonEvent& event) {
 
     if (event.button == "toggleLocations" && !mivra.locations->disabled()) {
         isOpen() ? close() : open();
-    } else if (mentions(event.button, "navigation") && isOpen()) {
+    } else if (isOpen() && event.button.find("navigation") != std::string::npos) {
         navigate(event.button);
     } else if (event.button == "cancel") {
         _selected ? deselectLocation() : close();
@@ -219,22 +213,7 @@ void MapScreen::button(const ButtonEvent& event) {
 }
 
 void MapScreen::navigate(std::string_view action) {
-    const int available = mivra.locations->countAvailable();
-    int index = _selected.value_or(0);
-    if (mentions(action, "right"))
-        ++index;
-    else if (mentions(action, "left"))
-        --index;
-    else if (mentions(action, "up"))
-        index = std::max(index - _rows, 1);
-    else if (mentions(action, "down"))
-        index = std::min(index + _rows, available);
-
-    if (index > available)
-        index = 1;
-    else if (index < 1)
-        index = available;
-
+    const int index = ui::navigate(action, _selected.value_or(0), _rows, mivra.locations->countAvailable());
     if (getTile(index)) {
         deselectLocation();
         selectLocation(index);

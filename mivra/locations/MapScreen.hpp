@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mivra/locations/LocationTile.hpp"
-#include "mivra/ui/Press.hpp"
+#include "mivra/ui/Scrolling.hpp"
 
 namespace platform {
 class Rect;
@@ -24,7 +24,7 @@ public:
     /// A marked text.
     void setTitle(std::string_view areaName);
 
-    void update();
+    void update(float dt);
     bool input(const PointerEvent& event);
     void button(const ButtonEvent& event);
 
@@ -35,11 +35,6 @@ public:
     std::optional<int> getCurrentlySelectedLocation() const { return _selected; }
 
 private:
-    struct Drag {
-        Press press;
-        float listY;
-    };
-
     void layOut();
     void scrollTo(float y);
     void hover(const PointerEvent& event);
@@ -50,6 +45,7 @@ private:
     LocationTile::Style _style;
     float _draggingMargin;
     int _rows;
+    ui::Fling _fling;
 
     Owned<platform::Group> _visual;
     Handle<platform::Rect> _backPanel;
@@ -62,7 +58,6 @@ private:
 
     std::optional<int> _selected;
     Handle<LocationTile> _activeTile;
-    std::optional<Drag> _drag;
     bool _isCloseArmed = false;
     Subscription _resizes;
 };

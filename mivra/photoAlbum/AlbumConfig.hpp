@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mivra/ui/Scrolling.hpp"
+
 #include <string>
 
 namespace mivra {
@@ -11,10 +13,7 @@ struct AlbumConfig {
     /// Half a thumbnail's share of the content area.
     float photoSize = 0.25f;
     float photoBuffer = 10;
-    /// What a glide loses in speed each frame.
-    float friction = 0.1f;
-    /// How much of a drag's last step becomes the speed of the glide.
-    float slippyness = 0;
+    ui::Fling::Feel feel;
     /// The canvas's share of the screen.
     float canvasSize = 0.9f;
 };

@@ -45,8 +45,7 @@ AlbumConfig parseConfig(const Value& file) {
             .font = file["font"].text(),
             .photoSize = file["photoSize"].real(defaults.photoSize),
             .photoBuffer = file["photoBuffer"].real(defaults.photoBuffer),
-            .friction = file["friction"].real(defaults.friction),
-            .slippyness = file["slippyness"].real(defaults.slippyness),
+            .feel = ui::Fling::Feel::parse(file),
             .canvasSize = file["canvasSize"].real(defaults.canvasSize)};
 }
 
@@ -135,6 +134,7 @@ void PhotoAlbum::close() {
     hide();
     ui::returnNavigationToStage(*this);
     _grid.reset();
+    ui::endStickScroll(*this);
     engine.events.dispatch(Event{Event::Type::PhotoAlbum, Event::Phase::Closed});
 }
 
@@ -250,7 +250,7 @@ bool PhotoAlbum::tap(const TapEvent& event) {
 
 void PhotoAlbum::button(const ButtonEvent& event) {
     if (event.state != ButtonState::JustPressed || event.button != "togglePhotoAlbum" ||
-        mivra.input->isKeyboardDisabled() || mivra.frontend->hasPopup() || _canvas)
+        mivra.input->isKeyboardDisabled() || mivra.frontend->hasPopup())
         return;
     if (isOpen())
         close();

@@ -2,20 +2,12 @@
 
 #include "mivra/camera/Camera.hpp"
 #include "mivra/core/Core.hpp"
-#include "mivra/flags/Flags.hpp"
-#include "mivra/libs/Foundation.hpp"
-#include "mivra/libs/cursor/Cursor.hpp"
-#include "mivra/libs/device/Device.hpp"
-#include "mivra/libs/input/Input.hpp"
 #include "mivra/libs/maths/Maths.hpp"
-#include "mivra/libs/settings/Settings.hpp"
 #include "mivra/photoAlbum/PhotoAlbum.hpp"
 #include "mivra/photoAlbum/PhotoThumbnail.hpp"
 #include "mivra/photoAlbum/Prints.hpp"
-#include "mivra/ui/Overlays.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace mivra {
 
@@ -23,13 +15,15 @@ using brondel::Maths;
 
 namespace {
 
-constexpr float stickDeadZone = 0.1f;
 constexpr float jumpMarginBelow = 15;
 
 } // namespace
 
 PhotoGrid::PhotoGrid(platform::Display& display, const Context& context, const Layout& layout)
-    : Group(display), Context(context), _tileHeight(prints::paperSize(layout.thumbnail).height) {
+    : Group(display),
+      Context(context),
+      _tileHeight(prints::paperSize(layout.thumbnail).height),
+      _fling(mivra.photoAlbum->getConfig().feel) {
     const std::vector<PhotoID>& photos = mivra.camera->getPhotoIDs();
     const float gap = mivra.photoAlbum->getConfig().photoBuffer;
     const Size pitch{prints::paperSize(layout.thumbnail).width + gap, _tileHeight + gap};
@@ -54,32 +48,8 @@ PhotoGrid::PhotoGrid(platform::Display& display, const Context& context, const L
 }
 
 void PhotoGrid::update(float dt) {
-    if (!_drag)
-        glide(dt);
-    scrollTo(y + ui::wheelScroll(*this) + ui::scrollToJump(*this, _tileHeight, jumpMarginBelow));
-}
-
-void PhotoGrid::glide(float dt) {
-    y += stickScroll(dt) + _speed * dt;
-    const float friction = mivra.photoAlbum->getConfig().friction;
-    _speed = std::abs(_speed) >= friction ? _speed - std::copysign(friction, _speed) : 0;
-}
-
-float PhotoGrid::stickScroll(float dt) {
-    if (!Brondel.Device.isConsole())
-        return 0;
-    const brondel::Settings& settings = Brondel.Settings;
-    const auto stick = settings.get("accessibilityLeftHanded") ? brondel::ThumbStick::Left : brondel::ThumbStick::Right;
-    const float tilt = Brondel.Input.getStickValues(stick).y;
-    const bool isTilted = std::abs(tilt) > stickDeadZone;
-    if (!mivra.flags->is("cursor-manuallyScrolling", isTilted))
-        mivra.flags->set("cursor-manuallyScrolling", isTilted);
-    if (!isTilted)
-        return 0;
-
-    Brondel.Cursor.hide();
-    return (settings.get("inputInvertY") ? tilt : -tilt) * settings.get("inputSecondaryJoystickSensitivity").real(1) *
-           dt;
+    scrollTo(y + _fling.glide(dt) + ui::stickScroll(*this, dt) + ui::wheelScroll(*this) +
+             ui::scrollToJump(*this, _tileHeight, jumpMarginBelow));
 }
 
 void PhotoGrid::scrollTo(float position) {
@@ -100,7 +70,7 @@ PhotoThumbnail* PhotoGrid::getThumbnailAt(Point point) const {
 }
 
 bool PhotoGrid::input(const PointerEvent& event, bool canDrag) {
-    if (_drag) {
+    if (_fling.isHeld()) {
         continueDrag(event);
         return true;
     }
@@ -108,8 +78,7 @@ bool PhotoGrid::input(const PointerEvent& event, bool canDrag) {
         return true;
 
     if (canDrag && event.phase == ButtonState::JustPressed) {
-        _drag = Drag{Press(event), y};
-        _speed = 0;
+        _fling.grab(event, y);
         for (const auto& thumbnail : _thumbnails)
             thumbnail->disableButtons();
     }
@@ -117,17 +86,12 @@ bool PhotoGrid::input(const PointerEvent& event, bool canDrag) {
 }
 
 void PhotoGrid::continueDrag(const PointerEvent& event) {
-    if (_drag->press.isEndedBy(event)) {
-        _drag.reset();
-        for (const auto& thumbnail : _thumbnails)
-            thumbnail->enableButtons();
-        offerToThumbnails(event);
-        return;
-    }
-
-    const float before = y;
-    scrollTo(_drag->listY + event.position.y - _drag->press.position.y);
-    _speed = (y - before) * mivra.photoAlbum->getConfig().slippyness;
+    if (!_fling.isEndedBy(event))
+        return scrollTo(_fling.follow(event));
+    _fling.letGo();
+    for (const auto& thumbnail : _thumbnails)
+        thumbnail->enableButtons();
+    offerToThumbnails(event);
 }
 
 bool PhotoGrid::offerToThumbnails(const PointerEvent& event) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mivra/camera/PhotoID.hpp"
-#include "mivra/ui/Press.hpp"
+#include "mivra/ui/Scrolling.hpp"
 #include "platform/display/Group.hpp"
 
 namespace mivra {
@@ -35,13 +35,6 @@ public:
     PhotoThumbnail* getThumbnailAt(Point point) const;
 
 private:
-    struct Drag {
-        Press press;
-        float listY;
-    };
-
-    void glide(float dt);
-    float stickScroll(float dt);
     void continueDrag(const PointerEvent& event);
     bool offerToThumbnails(const PointerEvent& event);
 
@@ -49,9 +42,7 @@ private:
     float _tileHeight;
     float _yMin = topOffset;
     float _yMax = topOffset;
-    /// In units a frame.
-    float _speed = 0;
-    std::optional<Drag> _drag;
+    ui::Fling _fling;
 };
 
 } // namespace mivra

@@ -3,11 +3,10 @@
 #include "mivra/camera/Camera.hpp"
 #include "mivra/core/Core.hpp"
 #include "mivra/flyers/Flyer.hpp"
-#include "mivra/flyers/Flyers.hpp"
+#include "mivra/flyers/PopOut.hpp"
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/device/Device.hpp"
 #include "mivra/libs/fonts/Fonts.hpp"
-#include "mivra/libs/random/Random.hpp"
 #include "mivra/libs/settings/Settings.hpp"
 #include "mivra/photoAlbum/PhotoAlbum.hpp"
 #include "mivra/ui/Overlays.hpp"
@@ -32,18 +31,6 @@ constexpr Point imprintInset{8, 5};
 constexpr float flyerBuildShare = 1.2f;
 constexpr float flyerShare = 0.5f;
 constexpr float consoleFlyerScale = 0.75f;
-constexpr float flyerFrameWidth = 10;
-constexpr int flyerScatter = 10;
-
-/// Puts the frame and the paper behind the picture, and the time on it.
-void mount(const Context& context, platform::Group& visual, PhotoID photoID, Size picture) {
-    const Size framed{picture.width + flyerFrameWidth, picture.height + flyerFrameWidth};
-    auto& frame = visual.add<platform::Rect>(framed);
-    frame.fillColour = frameColour;
-    frame.toBack();
-    addPaper(context, visual, framed).toBack();
-    addImprint(context, visual, timestamp(photoID), picture, {-1, 1});
-}
 
 } // namespace
 
@@ -81,10 +68,11 @@ std::string timestamp(PhotoID photoID) {
 
 void addImprint(const Context& context, platform::Group& parent, std::string text, Size picture, Point corner,
                 float textScale) {
+    const char* font = context.Brondel.Device.isNintendoSwitch() ? "photoTime-switch" : "photoTime";
     const float fontSize = imprintShare * picture.height * textScale;
     auto& shade = parent.add<platform::Rect>(Size{}, fontSize / 4);
-    auto& imprint = parent.add<platform::Text>(platform::TextOptions{
-        .text = std::move(text), .font = context.Brondel.Fonts.get("photoTime"), .fontSize = fontSize});
+    auto& imprint = parent.add<platform::Text>(
+        platform::TextOptions{.text = std::move(text), .font = context.Brondel.Fonts.get(font), .fontSize = fontSize});
     imprint.x = corner.x * ((picture.width - imprint.width()) / 2 - imprintInset.x);
     imprint.y = corner.y * ((picture.height - imprint.height()) / 2 - imprintInset.y);
     imprint.fillColour = context.Brondel.Settings.get("graphicsUseSnapshots")
@@ -115,22 +103,14 @@ void popOut(const Context& context, PhotoID photoID) {
         if (button == FlyerButton::Delete)
             discard(context, photoID);
     };
-    Flyer* flyer =
-        mivra.flyers->createFlyer(content.get(), {.name = fmt::format("{}-{}", photoID, engine.clock.epochSeconds()),
-                                                  .skipRelock = true,
-                                                  .resizable = true,
-                                                  .freeRoaming = true,
-                                                  .onButton = onButton});
+    Flyer* flyer = popOutPicture(context, std::move(content), std::to_string(photoID), onButton);
     mivra.photoAlbum->close();
     if (!flyer)
         return;
 
-    content.release();
-    mount(context, flyer->getVisual(), photoID, picture);
+    addPaper(context, flyer->getVisual(), {picture.width + popOutMat, picture.height + popOutMat}).toBack();
+    addImprint(context, flyer->getVisual(), timestamp(photoID), picture, {-1, 1});
     flyer->scale(flyerShare / flyerBuildShare * (Brondel.Device.isConsole() ? consoleFlyerScale : 1));
-    const Point scatter{float(Brondel.Random.inRange(-flyerScatter, flyerScatter)),
-                        float(Brondel.Random.inRange(-flyerScatter, flyerScatter))};
-    flyer->getVisual().setPosition(engine.display.contentCentre() + scatter);
     engine.events.dispatch(Event{Event::Type::Camera, Event::Phase::PhotoPoppedOut});
 }
 

@@ -1,18 +1,21 @@
 #include "mivra/ui/Overlays.hpp"
 
+#include "mivra/chapters/Chapters.hpp"
 #include "mivra/core/Core.hpp"
+#include "mivra/frontend/Frontend.hpp"
 #include "mivra/input/Input.hpp"
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/colour/Colour.hpp"
-#include "mivra/libs/cursor/Cursor.hpp"
 #include "mivra/libs/device/Device.hpp"
-#include "mivra/libs/input/Input.hpp"
 #include "mivra/libs/settings/Settings.hpp"
+#include "mivra/photoAlbum/PhotoAlbum.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "mivra/theatre/Theatre.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/display/Shapes.hpp"
 #include "platform/system/SystemInfo.hpp"
+
+#include <algorithm>
 
 namespace mivra::ui {
 
@@ -40,29 +43,25 @@ float androidStatusBarHeight(const Context& context) {
     return context.Brondel.Device.isAndroid() ? context.engine.system.statusBarHeight : 0;
 }
 
-float wheelScroll(const Context& context) {
-    const brondel::Foundation& Brondel = context.Brondel;
-    if (!Brondel.Device.isDesktop() && !Brondel.Device.isWeb())
-        return 0;
-    const int notches =
-        Brondel.Input.wasButtonJustPressed("scrollUp") - Brondel.Input.wasButtonJustPressed("scrollDown");
-    const float speed = Brondel.Settings.get("mouseScrollSpeed").real();
-    return float(notches) * (Brondel.Settings.get("mouseInvertY") ? -speed : speed);
+bool isSceneCovered(const Context& context) {
+    const Core& mivra = context.mivra;
+    return mivra.frontend->isOpen() || mivra.chapters->isCardShowing() || mivra.photoAlbum->hasCanvas();
 }
 
-float scrollToJump(const Context& context, float marginAbove, float marginBelow) {
-    const auto& jump = context.mivra.input->getCurrentPOIPosition();
-    if (!jump)
-        return 0;
+int navigate(std::string_view action, int index, int perRow, int count) {
+    const auto points = [&](std::string_view way) { return action.find(way) != std::string_view::npos; };
+    if (points("right"))
+        ++index;
+    else if (points("left"))
+        --index;
+    else if (points("up"))
+        index = std::max(index - perRow, 1);
+    else if (points("down"))
+        index = std::min(index + perRow, count);
 
-    if (jump->position.y < 0) {
-        brondel::Cursor& cursor = context.Brondel.Cursor;
-        if (!context.mivra.shouldCursorBeHidden())
-            cursor.setPosition(cursor.getPosition() + Point{0, marginAbove});
-        return marginAbove - jump->position.y;
-    }
-    const float overshoot = jump->position.y - context.engine.display.contentHeight();
-    return overshoot > 0 ? -overshoot - marginBelow : 0;
+    if (index > count)
+        return 1;
+    return index < 1 ? count : index;
 }
 
 void returnNavigationToStage(const Context& context) {

@@ -21,11 +21,12 @@ void resizePanel(platform::Rect& panel, Size size);
 /// 0 on every other platform.
 float androidStatusBarHeight(const Context& context);
 
-/// How far this frame's turn of the mouse wheel moves a list down.
-float wheelScroll(const Context& context);
-/// How far a list must move down to show the point of interest that was just jumped to, with a margin to spare.
-/// Above the screen, this also moves the cursor by that margin.
-float scrollToJump(const Context& context, float marginAbove, float marginBelow);
+/// By the menu, a title card or a photo's canvas. No panel opens then, and no photo is taken.
+bool isSceneCovered(const Context& context);
+
+/// The place in a grid, counted from 1, to which an action such as "navigation-left" leads; 0 stands for none yet.
+/// Left and right wrap round.
+int navigate(std::string_view action, int index, int perRow, int count);
 void returnNavigationToStage(const Context& context);
 
 /// The colour as the grayscale mode, or else the sepia mode, has it.

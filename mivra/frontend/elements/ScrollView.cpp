@@ -1,18 +1,9 @@
 #include "mivra/frontend/elements/ScrollView.hpp"
 
-#include "mivra/core/Core.hpp"
-#include "mivra/flags/Flags.hpp"
 #include "mivra/frontend/Screen.hpp"
-#include "mivra/libs/Foundation.hpp"
-#include "mivra/libs/cursor/Cursor.hpp"
-#include "mivra/libs/device/Device.hpp"
-#include "mivra/libs/input/Input.hpp"
-#include "mivra/libs/settings/Settings.hpp"
-#include "mivra/ui/Overlays.hpp"
 #include "platform/display/Display.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace mivra::menu {
 
@@ -21,18 +12,14 @@ namespace {
 constexpr float startOffset = 40;
 /// The room left above the list's start and below its end.
 constexpr float endMargin = 50;
-/// The share of a drag's step that becomes speed.
-constexpr float slipperiness = 0.35f;
-constexpr float friction = 0.1f;
+constexpr ui::Fling::Feel feel{.friction = 0.1f, .slippyness = 0.35f};
 /// The speed that a notch of the wheel gives, for each unit of the player's scroll speed.
 constexpr float wheelPush = 0.1f;
-constexpr float stickDeadZone = 0.1f;
-constexpr std::string_view stickScrollingFlag = "cursor-manuallyScrolling";
 
 } // namespace
 
 ScrollView::ScrollView(platform::Display& display, Screen& screen, Params)
-    : Element(display, screen, Kind::ScrollView) {
+    : Element(display, screen, Kind::ScrollView), _fling(feel) {
     y = startOffset;
 }
 
@@ -49,62 +36,31 @@ float ScrollView::clamp(float offset) const {
 
 void ScrollView::scrollBy(float distance) {
     y = clamp(y + distance);
-    _speed = 0;
+    _fling.halt();
 }
 
 void ScrollView::update(float dt) {
-    followWheel();
-    if (Brondel.Device.isNintendoSwitch())
-        followStick(dt);
-    if (!_drag && !getScreen().getManuallySelectedIndex())
-        glide(dt);
-    y = clamp(y);
-}
-
-void ScrollView::followWheel() {
-    const float push = ui::wheelScroll(*this) * wheelPush;
-    if (push != 0)
-        _speed = push > 0 ? std::max(push, _speed) : std::min(push, _speed);
-}
-
-void ScrollView::followStick(float dt) {
-    const brondel::Settings& settings = Brondel.Settings;
-    const auto stick = settings.get("accessibilityLeftHanded") ? brondel::ThumbStick::Left : brondel::ThumbStick::Right;
-    const float tilt = Brondel.Input.getStickValues(stick).y;
-    const bool isTilted = std::abs(tilt) > stickDeadZone;
-    if (!mivra.flags->is(stickScrollingFlag, isTilted))
-        mivra.flags->set(stickScrollingFlag, isTilted);
-    if (!isTilted)
-        return;
-    y += (settings.get("inputInvertY") ? tilt : -tilt) * settings.get("inputSecondaryJoystickSensitivity").real(1) * dt;
-    Brondel.Cursor.hide();
-}
-
-void ScrollView::glide(float dt) {
-    y += _speed * dt;
-    _speed -= std::clamp(_speed, -friction, friction);
+    _fling.push(ui::wheelScroll(*this) * wheelPush);
+    const float glide = getScreen().getManuallySelectedIndex() ? 0 : _fling.glide(dt);
+    y = clamp(y + glide + ui::stickScroll(*this, dt));
 }
 
 bool ScrollView::input(const PointerEvent& event) {
     if (event.phase == ButtonState::JustPressed && contentBounds().contains(event.position)) {
-        _drag = {event.position.y, y};
+        _fling.grab(event, y);
         manuallyScrolling = true;
-        _speed = 0;
         getScreen().setManuallySelectedIndex({});
-    } else if (_drag && event.phase.value_or(ButtonState::Pressed) == ButtonState::Pressed) {
-        const float target = _drag->listY + event.position.y - _drag->pointerY;
-        _speed = (target - y) * slipperiness;
-        y = clamp(target);
+    } else if (_fling.isHeld() && !_fling.isEndedBy(event)) {
+        y = clamp(_fling.follow(event));
     }
     return false;
 }
 
 void ScrollView::endPress() {
-    if (std::exchange(_drag, {}))
+    if (_fling.isHeld())
         manuallyScrolling = false;
-    // While this flag is set the cursor cannot be moved, and a hidden list would never clear it.
-    if (mivra.flags->get(stickScrollingFlag))
-        mivra.flags->set(stickScrollingFlag, false);
+    _fling.letGo();
+    ui::endStickScroll(*this);
 }
 
 } // namespace mivra::menu

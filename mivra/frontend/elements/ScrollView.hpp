@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mivra/frontend/Element.hpp"
+#include "mivra/ui/Scrolling.hpp"
 
 namespace mivra::menu {
 
@@ -27,18 +28,7 @@ public:
     bool manuallyScrolling = false;
 
 private:
-    struct Drag {
-        float pointerY;
-        float listY;
-    };
-
-    void followWheel();
-    void followStick(float dt);
-    void glide(float dt);
-
-    std::optional<Drag> _drag;
-    /// In units a frame, downwards.
-    float _speed = 0;
+    ui::Fling _fling;
     /// Measured when first needed, since that visits every row.
     mutable std::optional<float> _listHeight;
 };

@@ -3,7 +3,7 @@
 #include "mivra/frontend/elements/Label.hpp"
 #include "mivra/frontend/elements/ScrollView.hpp"
 #include "mivra/libs/utilities/Utilities.hpp"
-#include "mivra/ui/Overlays.hpp"
+#include "mivra/ui/Scrolling.hpp"
 #include "platform/display/Display.hpp"
 
 namespace mivra::menu {

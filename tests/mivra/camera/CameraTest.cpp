@@ -49,6 +49,31 @@ TEST(Camera, PhotographsTheSceneAloneWhateverIsOpen) {
     EXPECT_TRUE(game.mivra().photoAlbum->isOpen());
 }
 
+TEST(Camera, TakesTheSamePictureAndFliesItByEveryRoute) {
+    platform::SystemInfo problemChip;
+    problemChip.glRenderer = "Radeon RX560";
+    const std::pair<const char*, GameOptions> routes[] = {{"a chip that cannot capture", {.system = problemChip}},
+                                                          {"snapshots", {.settings = {{"graphicsUseSnapshots", true}}}},
+                                                          {"the console", {.system = device::console()}}};
+    for (const auto& [route, options] : routes) {
+        Studio game(options);
+        auto& mark = game.stage().getVisual().add<platform::Rect>(platform::Size{200, 200});
+        mark.setPosition(game.stage().getVisual().contentToLocal({0, 0}));
+        mark.fillColour = {1, 0, 0};
+        game.step();
+        const PhotoID photo = game.camera().takePhoto({.hideFlash = true}).value();
+        mark.destroy();
+
+        // The print covers the screen at first, so it puts the mark back in its corner.
+        EXPECT_GT(game.pixel({90, 90}).r, 0.9f) << route;
+        EXPECT_GT(game.pixel({110, 110}).b, 0.9f) << route;
+        game.wait(1500);
+        EXPECT_GT(game.pixel({90, 90}).b, 0.9f) << route;
+        EXPECT_TRUE(game->files.exists(game.camera().getPhotoPath(photo))) << route;
+        EXPECT_FALSE(game->files.exists(Path::temporary(std::to_string(photo) + ".jpg"))) << route;
+    }
+}
+
 TEST(Camera, KeepsEveryPhotoOfOneSecondAcrossARestartAndOnlyInItsSlot) {
     for (const auto& system : {device::desktop(), device::console()}) {
         Studio game({.system = system});

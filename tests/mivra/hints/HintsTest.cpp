@@ -118,10 +118,11 @@ TEST(Hints, TheSimulatorWritesThemOutAsAPage) {
     GameOptions options = withSteps(
         R"({"location": "oldShed", "name": "|Tom's plan|", "text": "|1 < 2|", "solution": {"image": "plan.png"}})");
     options.system = device::simulator();
+    options.files["game/config/endpoints.cfg"] = R"({"mediaHost": "media.test"})";
     Workshop game(options);
     const std::string page = game->files.read(platform::Path::document("hints.html")).value_or("");
-    for (const char* part :
-         {"<h1>Old Shed</h1>", "]1 &lt; 2<details>", "/hints/velmarine/plan.png' alt='Tom&#39;s plan'"})
+    for (const char* part : {"<h1>Old Shed</h1>", "]1 &lt; 2<details>",
+                             "'https://media.test/hints/velmarine/plan.png' alt='Tom&#39;s plan'"})
         EXPECT_NE(page.find(part), std::string::npos) << part << " in " << page;
     EXPECT_TRUE(game->files.exists(platform::Path::document("velmarine/plan.png")));
 }

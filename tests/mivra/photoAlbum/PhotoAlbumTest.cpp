@@ -2,12 +2,15 @@
 #include "mivra/flyers/Flyer.hpp"
 #include "mivra/flyers/Flyers.hpp"
 #include "mivra/frontend/Frontend.hpp"
+#include "mivra/hints/Hints.hpp"
 #include "mivra/hud/Hud.hpp"
 #include "mivra/input/Input.hpp"
+#include "mivra/inventory/Inventory.hpp"
 #include "mivra/photoAlbum/PhotoCanvas.hpp"
 #include "mivra/photoAlbum/PhotoGrid.hpp"
 #include "mivra/photoAlbum/PhotoThumbnail.hpp"
 #include "mivra/photoAlbum/Prints.hpp"
+#include "mivra/theatre/Theatre.hpp"
 #include "mivra/ui/Button.hpp"
 #include "tests/mivra/camera/Studio.hpp"
 
@@ -158,6 +161,22 @@ TEST_F(PhotoAlbum, AnOpenCanvasIsSavedIntoItsOwnSlotHoweverTheGameIsLeft) {
     wait(600);
     EXPECT_FALSE(album().hasCanvas());
     EXPECT_TRUE(engine().files.list(Path::document("notes/slot1")).empty());
+}
+
+TEST(PhotoCanvas, KeepsTheShortcutsFromWhatLiesBeneathIt) {
+    Studio game({.files = {{"game/stages/hall/stage.cfg", "{}"}}});
+    game.mivra().theatre->setPreviousStageName("hall");
+    game.mivra().inventory->pickupItem("plateHouse", true);
+    game.mivra().photoAlbum->openCanvas(*game.snap());
+    for (const char* key : {"i", "h", "p", "deleteBack"}) {
+        game.wait(500);
+        game.pressKey(key);
+        game.wait(500);
+        EXPECT_FALSE(game.mivra().inventory->isOpen() || game.mivra().hints->isOpen() ||
+                     game.mivra().photoAlbum->isOpen())
+            << key;
+    }
+    EXPECT_EQ(game.stageName(), "studio");
 }
 
 TEST_F(PhotoAlbum, APoppedOutPhotoTurnsGrowsAndDeletesItsOriginal) {
