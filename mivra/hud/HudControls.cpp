@@ -62,7 +62,12 @@ bool Hud::pressPreviousStageZone(Point point) {
     if (!Brondel.Settings.get("hudInvisibleBackButtonEnabled") || !getPreviousStageZoneBounds().contains(point) ||
         Brondel.Input.isButtonPressed("createPolygon") || mivra.inventory->isOpen() || isAnyPanelOpen())
         return false;
-    if (!mivra.theatre->closePrimaryWindow() && !isButtonMarkedAsDisabled("back"))
+    if (mivra.theatre->closePrimaryWindow())
+        return true;
+    // With nowhere to go back to, the press belongs to the scene.
+    if (mivra.theatre->getPreviousStageName().empty())
+        return false;
+    if (!isButtonMarkedAsDisabled("back"))
         mivra.theatre->goToPreviousStage();
     return true;
 }

@@ -39,6 +39,7 @@ constexpr float captionBand = 70;
 /// So does the picture of a new item, in the middle of the screen.
 constexpr platform::Size pickupPicture{90, 90};
 constexpr double pickupPictureTime = 3100;
+constexpr float barBand = 56;
 
 std::string describe(const Target& target) {
     return target.id + (target.keys.empty() ? "" : " " + Value(target.keys).toJson());
@@ -185,7 +186,11 @@ void Player::take(const Target& target, std::string_view item) {
 }
 
 void Player::use(std::string_view item, const Target& target) {
-    useAt(item, reach(target));
+    // An item cannot be dropped through the open bar, so aim above it where the prop allows.
+    const Point point = reach(target);
+    const Point raised{point.x, std::min(point.y, _game->display.contentHeight() - barBand)};
+    const mivra::Stage& stage = _game.stage();
+    useAt(item, stage.getPropAtPosition(raised) == stage.getPropAtPosition(point) ? raised : point);
 }
 
 void Player::use(std::string_view item) {
