@@ -134,8 +134,10 @@ void finishAfterRandomPlay(std::string_view name, void (*walkthrough)(Player&)) 
 
     const auto isInside = [&] { return game::Location::ofStage(player.stageName()) == location; };
     Monkey monkey(player, seed);
-    for (int events = fromEnvironment("VELMARINE_RANDOM_EVENTS", 600); events > 0 && isInside(); --events)
+    int events = 0;
+    for (const int limit = fromEnvironment("VELMARINE_RANDOM_EVENTS", 600); events < limit && isInside(); ++events)
         monkey.act();
+    testing::Test::RecordProperty("events", events);
     monkey.putThingsAway();
     player.wait(3000);
     if (!isInside())
