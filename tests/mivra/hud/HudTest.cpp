@@ -98,6 +98,16 @@ TEST(Hud, EveryLayoutKeepsTheButtonsApartAndOnTheRightSide) {
     }
 }
 
+TEST(Hud, TheButtonsFadeWhileThePointerIsAwayFromTheEdges) {
+    Workshop game({.settings = {{"hudAutoShowHide", true}}});
+    const platform::Group& buttons = *game.mivra().hud->getButton("menu")->parent();
+    for (const auto& [pointer, alpha] : {std::pair{Point{284, 160}, 0}, {{5, 160}, 1}, {{284, 160}, 0}}) {
+        game.moveMouse(pointer);
+        game.wait(300);
+        EXPECT_EQ(buttons.alpha, alpha);
+    }
+}
+
 TEST(Hud, NoOverlayIsOnTheScreenDuringAPhoto) {
     Workshop game({.settings = {{"cursorDisabled", true}}});
     game.wait(2000); // for the saving indicator to go

@@ -94,6 +94,21 @@ TEST_F(Locations, UnlockByTheirRulesAndAreAnnouncedUnlessAlreadySeen) {
     EXPECT_EQ(unlocked(), (Names{"view", "pier"}));
 }
 
+TEST_F(Locations, TheMapButtonBouncesUntilEveryNewPlaceHasBeenSeen) {
+    const mivra::HudButton& button = *mivra().hud->getButton("locations");
+    const float restY = button.y;
+    const auto leaps = [&] { return waitUntil([&] { return button.y < restY - 5; }, 1000); };
+    locations().unlockLocation("inn");
+    wait(3000);
+    EXPECT_TRUE(leaps());
+
+    enter("inn");
+    enter("mill");
+    wait(1000);
+    EXPECT_FALSE(leaps());
+    EXPECT_EQ(button.y, restY);
+}
+
 TEST_F(Locations, TheMapListsUnlockedPlacesFirstAndTravelsOnAClickButNotADrag) {
     pressKey("m");
     ASSERT_TRUE(locations().isOpen());
