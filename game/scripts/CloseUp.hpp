@@ -13,6 +13,9 @@ public:
 
     void onBuild() override;
 
+protected:
+    std::string_view parent() const { return _parent; }
+
 private:
     std::string _parent;
 };

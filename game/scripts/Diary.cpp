@@ -82,8 +82,7 @@ void Diary::write(std::string_view entry) {
     constexpr Point blockOffset{20, -20};
     constexpr float dyslexicShrink = 0.6f;
 
-    const float size =
-        params["fontSize"].real(22) * (isOn("accessibilityOpenDyslexicFontEnabled") ? dyslexicShrink : 1);
+    const float size = params["fontSize"].real(22) * (hasDyslexicFont() ? dyslexicShrink : 1);
     auto& text = _page->add<platform::Text>(platform::TextOptions{
         .text = translate(entry), .font = mivra.fonts->get("diary"), .fontSize = size, .width = blockWidth});
     text.setPosition(fromCentre(params["offset"]) + blockOffset);

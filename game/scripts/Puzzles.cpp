@@ -1,5 +1,7 @@
 #include "game/scripts/Puzzles.hpp"
 
+#include "mivra/props/Sprite.hpp"
+
 #include <cmath>
 
 namespace game {
@@ -53,6 +55,16 @@ bool Toggles::flip(int toggle) {
 
 bool Toggles::isSolved() const {
     return std::ranges::all_of(_answer, [this, toggle = 0](bool wanted) mutable { return isOn(++toggle) == wanted; });
+}
+
+void showReadout(std::span<Prop* const> cells, const Value::List& frames) {
+    for (std::size_t place = 0; place < cells.size(); ++place) {
+        auto& cell = cells[place]->as<mivra::props::Sprite>();
+        cell.pause();
+        cell.setVisible(place < frames.size());
+        if (place < frames.size())
+            cell.setFrame(frames[place].integer());
+    }
 }
 
 int nearestStop(std::span<const float> stops, float value) {

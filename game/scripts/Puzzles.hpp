@@ -100,6 +100,9 @@ struct BouncingSlider {
     }
 };
 
+/// Shows a row of sprites on the frames given, one each, and hides those that are left over.
+void showReadout(std::span<Prop* const> cells, const Value::List& frames);
+
 /// The place, counted from 1, of the stop that is nearest to the value; the first on a tie.
 int nearestStop(std::span<const float> stops, float value);
 

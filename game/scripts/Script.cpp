@@ -148,16 +148,38 @@ void Script::onUse(std::string_view item, std::string_view id, PropAction action
 }
 
 void Script::onUse(std::string_view item, Action action) {
-    onAnyUse(
-        [item = std::string(item), action = std::move(action)](std::string_view offered, const mivra::ItemTarget&) {
-            if (offered == item)
-                action();
-            return offered == item;
-        });
+    onUseIf(
+        item, [] { return true; }, std::move(action));
+}
+
+void Script::onUseIf(std::string_view item, std::function<bool()> when, Action action) {
+    onAnyUse([item = std::string(item), when = std::move(when), action = std::move(action)](std::string_view offered,
+                                                                                            const mivra::ItemTarget&) {
+        const bool applies = offered == item && when();
+        if (applies)
+            action();
+        return applies;
+    });
 }
 
 void Script::onAnyUse(std::function<bool(std::string_view, const mivra::ItemTarget&)> rule) {
     _uses.push_back(std::move(rule));
+}
+
+void Script::addSocket(const Socket& socket) {
+    showIf(isSet(socket.placed), socket.pictures);
+    const auto place = [this, item = std::string(socket.item), placed = socket.placed, cue = std::string(socket.cue),
+                        pictures = std::vector<std::string>(socket.pictures.begin(), socket.pictures.end()),
+                        onPlaced = socket.onPlaced] {
+        set(placed);
+        useUp(item);
+        for (const std::string& id : pictures)
+            show({id});
+        play(cue);
+        if (onPlaced)
+            onPlaced();
+    };
+    socket.target.empty() ? onUse(socket.item, place) : onUse(socket.item, socket.target, place);
 }
 
 Prop& Script::prop(std::string_view id) const {
@@ -257,7 +279,8 @@ void Script::forget(std::string_view item) {
 }
 
 void Script::play(std::string_view cue, std::optional<float> volume) {
-    mivra.audio->play(cue, {.volume = volume});
+    if (cue != noCue)
+        mivra.audio->play(cue, {.volume = volume});
 }
 
 void Script::playOneOf(std::string_view cue, int count) {
@@ -284,6 +307,16 @@ std::string Script::translate(std::string_view text) const {
 
 bool Script::isOn(std::string_view setting) const {
     return bool(Brondel.Settings.get(setting));
+}
+
+void Script::fitDyslexicFont(std::string_view labelID, float scale, Point shift) const {
+    if (!hasDyslexicFont())
+        return;
+    for (Prop* each : props(labelID)) {
+        auto& label = each->as<Label>();
+        label.setSize(label.getSize() * scale);
+        label.setPosition(label.getPosition() + shift);
+    }
 }
 
 int Script::random(int min, int max) const {
@@ -315,17 +348,17 @@ bool Script::isMoving(const Prop& prop) const {
     return stage->getTransition(tweenName(prop));
 }
 
-void Script::reveal(IDs ids) {
-    after(revealDelay, [this, opened = std::vector<std::string>(ids.begin(), ids.end())] {
-        play("generic-keyHatchOpen");
+void Script::reveal(IDs ids, std::string_view cue) {
+    after(revealDelay, [this, opened = std::vector<std::string>(ids.begin(), ids.end()), cue = std::string(cue)] {
+        play(cue);
         for (const std::string& id : opened)
             show({id});
     });
 }
 
-void Script::revealStage(std::string_view stageName) {
-    after(revealDelay, [this, target = std::string(stageName)] {
-        play("generic-keyHatchOpen");
+void Script::revealStage(std::string_view stageName, std::string_view cue) {
+    after(revealDelay, [this, target = std::string(stageName), cue = std::string(cue)] {
+        play(cue);
         goTo(target);
     });
 }

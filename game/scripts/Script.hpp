@@ -26,6 +26,9 @@ using mivra::props::States;
 inline constexpr float unlit = 0.01f;
 /// The pause, in milliseconds, between solving a puzzle and seeing what that opened.
 inline constexpr double revealDelay = 500;
+/// What is usually heard then.
+inline constexpr std::string_view hatchCue = "generic-keyHatchOpen";
+inline constexpr std::string_view noCue;
 
 /// The base of every script of the game. A script's `build` shows the stage as the flags have it, and says what
 /// each press, drag and item does:
@@ -68,6 +71,18 @@ public:
         std::function<void(const Drag&)> end = {};
     };
 
+    /// A place where an item is left for good.
+    struct Socket {
+        std::string_view item;
+        FlagKey placed;
+        /// The props that show it in its place.
+        IDs pictures;
+        std::string_view cue = "generic-metalPlace";
+        /// The prop that takes it; with none, it is taken anywhere on the stage.
+        std::string_view target = {};
+        Action onPlaced = {};
+    };
+
     using StageScript::StageScript;
 
     Value get(const FlagKey& flag) const;
@@ -93,8 +108,13 @@ protected:
     /// An item that is accepted on one kind of prop, or anywhere on the stage. The action uses it up, if it is to be.
     void onUse(std::string_view item, std::string_view id, PropAction action);
     void onUse(std::string_view item, Action action);
+    /// An item that is accepted anywhere on the stage, but only while `when` answers true.
+    void onUseIf(std::string_view item, std::function<bool()> when, Action action);
     /// For rules over many items; true accepts. Rules are tried in the order in which they were given.
     void onAnyUse(std::function<bool(std::string_view item, const mivra::ItemTarget& target)> rule);
+
+    /// Shows the socket as its flag has it, and accepts its item.
+    void addSocket(const Socket& socket);
 
     /// These throw when the stage has no such prop.
     Prop& prop(std::string_view id) const;
@@ -140,6 +160,9 @@ protected:
     void rattle();
     std::string translate(std::string_view text) const;
     bool isOn(std::string_view setting) const;
+    /// That font is wider and sits lower, so a label in a tight window has to be fitted to it.
+    bool hasDyslexicFont() const { return isOn("accessibilityOpenDyslexicFontEnabled"); }
+    void fitDyslexicFont(std::string_view labelID, float scale, Point shift = {}) const;
     int random(int min, int max) const;
 
     void goTo(std::string_view stageName);
@@ -149,10 +172,10 @@ protected:
     void tween(Prop& prop, platform::TweenParams params);
     /// Whether a tween that this script gave the prop is still under way. A new one replaces it.
     bool isMoving(const Prop& prop) const;
-    /// Opens what a puzzle has unlocked, after the usual pause and with the usual sound.
-    void reveal(IDs ids);
+    /// Opens what a puzzle has unlocked, after the usual pause and with a sound.
+    void reveal(IDs ids, std::string_view cue = hatchCue);
     /// The same for a puzzle whose open look is a stage of its own.
-    void revealStage(std::string_view stageName);
+    void revealStage(std::string_view stageName, std::string_view cue = hatchCue);
 
     struct Flicker {
         /// Each of the four times that the light comes on, with how bright it is by then; the last is 1.

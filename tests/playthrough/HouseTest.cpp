@@ -68,7 +68,7 @@ void findDoorKey(Player& player) {
     player.back(2);
 
     player.click("computer");
-    if (player.sees("hint")) {
+    if (player.stageName() == "stage1-house-computer") {
         player.click("hint");
         typePassword(player, "18/11/61");
     }

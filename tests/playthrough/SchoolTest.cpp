@@ -46,7 +46,7 @@ void lowerScreen(Player& player) {
     player.back();
 
     player.click("longBox");
-    if (player.sees("flag"))
+    if (player.stageName() == "stage1-school-longBox")
         pullFlags(player, journey);
     player.waitForStage("stage1-school-longBox-open");
     player.takeIfThere("pole", "projectorPole");

@@ -19,7 +19,7 @@ private:
         hideIf(isSet(metalPlatePlaced) || wasPickedUp("roundMetalPlate"), {"metalPlateFloor"});
         showIf(isSet(cardInserted), {"ekgClue"});
         showIf(isSet(buttonReplaced), {"safeButton"});
-        showReadout(*stage, get(keypadEntry).list());
+        showReadout(props("digit"), get(keypadEntry).list());
 
         onClick("nameBox", [this] { goTo(isSet(nameBoxUnlocked) ? stages::openNameBox : stages::nameBox); });
     }

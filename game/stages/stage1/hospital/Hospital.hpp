@@ -25,9 +25,6 @@ inline constexpr StageFlag nameBoxUnlocked{stages::nameBox, "boxUnlocked"};
 inline constexpr StageFlag buttonReplaced{stages::safe, "buttonReplaced"};
 inline constexpr StageFlag keypadEntry{stages::keypad, "currentSequence"};
 
-/// Shows the letters of an entry on the safe's readout, which three stages have in view.
-void showReadout(mivra::Stage& stage, const Value::List& entry);
-
 void addMonitor(ScriptRegistry& scripts);
 void addDrum(ScriptRegistry& scripts);
 void addHeightBox(ScriptRegistry& scripts);

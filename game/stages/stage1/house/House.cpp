@@ -1,5 +1,6 @@
 #include "game/stages/stage1/house/House.hpp"
 
+#include "game/scripts/MainStage.hpp"
 #include "game/stages/stage1/castle/Castle.hpp"
 
 namespace game::house {
@@ -13,10 +14,8 @@ public:
 private:
     void build() override {
         addExit({.closedDoor = {"doorClosed"}});
-        if (isSet(castle::jarPlaced)) {
-            markUsed({"jar"});
-            hide({"jar"});
-        }
+        markUsedIf(isSet(castle::jarPlaced), {"jar"});
+        hideIf(isSet(castle::jarPlaced), {"jar"});
         showIf(isSet(computerUnlocked), {"computerClue"});
         showIf(isSet(drawerUnlocked), {"drawerOpen"});
         showOnly("symbol", "index", thermometerSymbol(*this));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/scripts/MainStage.hpp"
+#include "game/scripts/CloseUp.hpp"
+#include "game/scripts/Locations.hpp"
 
 namespace game::house {
 
@@ -16,6 +17,7 @@ inline constexpr std::string_view thermometer = "stage1-house-thermometer";
 inline constexpr std::string_view thermostat = "stage1-house-thermostat";
 } // namespace stages
 
+inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
 inline constexpr StageFlag drawerUnlocked{stages::drawer, "drawerUnlocked"};
 inline constexpr StageFlag computerUnlocked{stages::computer, "computerUnlocked"};
 

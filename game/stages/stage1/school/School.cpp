@@ -1,5 +1,7 @@
 #include "game/stages/stage1/school/School.hpp"
 
+#include "game/scripts/MainStage.hpp"
+#include "game/scripts/View.hpp"
 #include "game/stages/stage1/castle/Castle.hpp"
 
 namespace game::school {
@@ -13,8 +15,7 @@ public:
 private:
     void build() override {
         addExit({.closedDoor = {"door"}, .spentItems = {"projectorPole", "projectorSlide"}});
-        if (isSet(castle::jarPlaced))
-            markUsed({"glowingJar"});
+        markUsedIf(isSet(castle::jarPlaced), {"glowingJar"});
 
         showIf(isSet(longBoxUnlocked), {"longBoxOpen"});
         showIf(isSet(longBoxUnlocked) && !wasPickedUp("projectorPole") && !isSet(screenDown), {"pole"});
@@ -39,22 +40,11 @@ private:
     }
 };
 
-class Book final : public CloseUp {
-public:
-    using CloseUp::CloseUp;
-
-private:
-    void build() override {
-        if (cameFrom(stages::main))
-            play("generic-paper");
-    }
-};
-
 } // namespace
 
 void addScripts(ScriptRegistry& scripts) {
     scripts.add<Classroom>(stages::main);
-    scripts.add<Book>(stages::book, stages::main);
+    scripts.add<View>(stages::book, stages::main, EntryCue{"generic-paper"});
     scripts.add<CloseUp>(stages::boardingPass, stages::main);
     addCylinder(scripts);
     addGlobe(scripts);

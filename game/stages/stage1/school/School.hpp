@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/scripts/MainStage.hpp"
+#include "game/scripts/CloseUp.hpp"
+#include "game/scripts/Locations.hpp"
 
 namespace game::school {
 
@@ -18,6 +19,7 @@ inline constexpr std::string_view wallBox = "stage1-school-wallBox";
 inline constexpr std::string_view openWallBox = "stage1-school-wallBox-open";
 } // namespace stages
 
+inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
 inline constexpr StageFlag screenDown{stages::main, "projectorScreenDown"};
 inline constexpr StageFlag slidePlaced{stages::projector, "slidePlaced"};
 inline constexpr StageFlag cylinderUnlocked{stages::cylinder, "boxUnlocked"};

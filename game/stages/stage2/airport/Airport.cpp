@@ -1,6 +1,7 @@
 #include "game/stages/stage2/airport/Airport.hpp"
 
 #include "game/scripts/MainStage.hpp"
+#include "game/scripts/View.hpp"
 #include "game/stages/stage2/airport/desk/Baggage.hpp"
 #include "game/stages/stage2/airport/tvsLeft/Countdown.hpp"
 #include "game/stages/stage2/temple/Temple.hpp"
@@ -53,10 +54,8 @@ private:
         }
         showIf(baggage.isSeenInCase("skull") && baggage.isSeenInCase("statue"), {"skullStatue"});
 
-        Label& screen = prop("screen").as<Label>();
-        screen.setText(baggage.pounds() + " " + translate("|lbs|"));
-        if (isOn("accessibilityOpenDyslexicFontEnabled"))
-            screen.setSize(screen.getSize() * dyslexicScreenScale);
+        prop("screen").as<Label>().setText(baggage.pounds() + " " + translate("|lbs|"));
+        fitDyslexicFont("screen", dyslexicScreenScale);
     }
 
     void runTap(double milliseconds, std::string caption = {}) {
@@ -80,19 +79,11 @@ private:
     bool _isTapRunning = false;
 };
 
-class Bag final : public CloseUp {
-public:
-    using CloseUp::CloseUp;
-
-private:
-    void build() override { hideIf(isSet(boxOpen), {"key"}); }
-};
-
 } // namespace
 
 void addScripts(ScriptRegistry& scripts) {
     scripts.add<Lounge>(stages::main);
-    scripts.add<Bag>(stages::bag, stages::main);
+    scripts.add<View>(stages::bag, stages::main, GoneOnce{"key", boxOpen});
     scripts.add<CloseUp>(stages::beer, stages::main);
     addDesk(scripts);
     addCaseLock(scripts);

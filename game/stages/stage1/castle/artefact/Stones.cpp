@@ -1,17 +1,10 @@
+#include "game/scripts/View.hpp"
 #include "game/stages/stage1/castle/Castle.hpp"
 
 namespace game::castle {
 namespace {
 
 constexpr StageFlag artefactUnlocked{stages::artefact, "artefactUnlocked"};
-
-class Artefact final : public CloseUp {
-public:
-    using CloseUp::CloseUp;
-
-private:
-    void build() override { hideIf(isSet(platePlaced), {"plate"}); }
-};
 
 /// Nine stones, pressed in the order that the lamps on the table play back.
 class Stones final : public CloseUp {
@@ -56,7 +49,7 @@ private:
 } // namespace
 
 void addStones(ScriptRegistry& scripts) {
-    scripts.add<Artefact>(stages::artefact, stages::main);
+    scripts.add<View>(stages::artefact, stages::main, GoneOnce{"plate", platePlaced});
     scripts.add<Stones>(stages::stones, stages::artefact);
 }
 

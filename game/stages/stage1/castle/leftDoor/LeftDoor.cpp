@@ -1,3 +1,4 @@
+#include "game/scripts/View.hpp"
 #include "game/stages/stage1/castle/Castle.hpp"
 
 namespace game::castle {
@@ -12,7 +13,6 @@ private:
     void build() override {
         const bool isOpen = isSet(doorOpen);
         showIf(isSet(sealPlaced(1)), {"shape1"});
-        showIf(isSet(sealPlaced(2)), {"shape2"});
         showIf(!isOpen, {"door"});
         showIf(isOpen, {"steps"});
         showIf(isOpen && (wasPickedUp("goldenShapes") || isSet(goldenShapesPlaced)), {"shapesTaken"});
@@ -35,14 +35,14 @@ private:
         });
         for (const char* lump : {"shape1", "shape2", "moldableShape"})
             onUse(lump, [this] { say("|It won't fit here, I'll need to adjust it.|"); });
-        onUse("customShapePentagon", [this] { placeSeal(); });
+        addSocket({.item = "customShapePentagon",
+                   .placed = sealPlaced(2),
+                   .pictures = {"shape2"},
+                   .cue = "castle-shapePlace",
+                   .onPlaced = [this] { raiseIfSealed(); }});
     }
 
-    void placeSeal() {
-        set(sealPlaced(2));
-        useUp("customShapePentagon");
-        show({"shape2"});
-        play("castle-shapePlace");
+    void raiseIfSealed() {
         if (!isSet(sealPlaced(1)) || isSet(doorOpen))
             return;
 
@@ -64,22 +64,12 @@ private:
     Animation& door() const { return prop("doorAnimation").as<Animation>(); }
 };
 
-class Steps final : public CloseUp {
-public:
-    using CloseUp::CloseUp;
-
-private:
-    void build() override {
-        hideIf(isSet(goldenShapesPlaced), {"shapes"});
-        hideIf(isSet(boxUnlocked), {"key"});
-    }
-};
-
 } // namespace
 
 void addLeftDoor(ScriptRegistry& scripts) {
     scripts.add<LeftDoor>(stages::leftDoor, stages::main);
-    scripts.add<Steps>(stages::steps, stages::leftDoor);
+    scripts.add<View>(stages::steps, stages::leftDoor, GoneOnce{"shapes", goldenShapesPlaced},
+                      GoneOnce{"key", boxUnlocked});
 }
 
 } // namespace game::castle

@@ -1,3 +1,4 @@
+#include "game/scripts/View.hpp"
 #include "game/stages/stage1/castle/Castle.hpp"
 #include "game/stages/stage1/hospital/Hospital.hpp"
 
@@ -21,19 +22,11 @@ private:
     }
 };
 
-class LitStairs final : public CloseUp {
-public:
-    using CloseUp::CloseUp;
-
-private:
-    void build() override { hideIf(isSet(hospital::buttonReplaced), {"button"}); }
-};
-
 } // namespace
 
 void addStairs(ScriptRegistry& scripts) {
     scripts.add<DarkStairs>(stages::darkStairs, stages::main);
-    scripts.add<LitStairs>(stages::litStairs, stages::main);
+    scripts.add<View>(stages::litStairs, stages::main, GoneOnce{"button", hospital::buttonReplaced});
 }
 
 } // namespace game::castle

@@ -10,7 +10,6 @@ public:
 
 private:
     void build() override {
-        showIf(isSet(platePlaced), {"plate"});
         showIf(isSet(crestCompleted), {"hatch"});
         hideIf(!isSet(crestCompleted) || isSet(mainDoorUnlocked), {"key"});
 
@@ -19,14 +18,13 @@ private:
             set(boxUnlocked);
             useUp("chestKey");
             play("generic-keyInsert");
-            after(revealDelay, [this] { goTo(stages::crest); });
+            revealStage(stages::crest, noCue);
         });
-        onUse("plate", "device", [this] {
-            set(platePlaced);
-            useUp("plate");
-            show({"plate"});
-            play("castle-platePlace");
-        });
+        addSocket({.item = "plate",
+                   .placed = platePlaced,
+                   .pictures = {"plate"},
+                   .cue = "castle-platePlace",
+                   .target = "device"});
     }
 };
 

@@ -19,9 +19,13 @@ private:
     static constexpr float sweepStart = 110;
 
     void build() override {
-        hide({"card", "card2", "clue", "black"});
+        addSocket({.item = "staffIDCard",
+                   .placed = cardInserted,
+                   .pictures = {"card", "card2", "clue", "black"},
+                   .cue = "hospital-cardInsert",
+                   .onPlaced = [this] { startSweep(); }});
         if (isSet(cardInserted))
-            switchOn();
+            startSweep();
 
         onClick("slot",
                 [this] { say(isSet(cardInserted) ? "|I'll leave this here now.|" : "|I think I need an ID card.|"); });
@@ -29,16 +33,9 @@ private:
             if (!isSet(cardInserted))
                 say("|I think I need an ID card.|");
         });
-        onUse("staffIDCard", [this] {
-            set(cardInserted);
-            useUp("staffIDCard");
-            play("hospital-cardInsert");
-            switchOn();
-        });
     }
 
-    void switchOn() {
-        show({"card", "card2", "clue", "black"});
+    void startSweep() {
         _bar = stage->getVisual().add<platform::Rect>(Size{engine.display.contentWidth(), barHeight});
         _bar->fillColour = platform::Colour::grey(0);
         _bar->setPosition(centre());

@@ -15,18 +15,12 @@ private:
 
     void build() override {
         prop("plate").visual().rotation = get(plateRotation).real();
-        showIf(isSet(metalPlatePlaced), {"plate"});
 
         onClick("display", [this] {
             if (!isSet(metalPlatePlaced))
                 say("|It looks like I can place something here.|");
         });
-        onUse("roundMetalPlate", [this] {
-            set(metalPlatePlaced);
-            useUp("roundMetalPlate");
-            show({"plate"});
-            play("generic-metalPlace");
-        });
+        addSocket({.item = "roundMetalPlate", .placed = metalPlatePlaced, .pictures = {"plate"}});
         onTurn("plate", [this](Prop& plate) {
             plate.visual().rotation = nearestAngle(stops, plate.getRotation());
             set(plateRotation, plate.getRotation());

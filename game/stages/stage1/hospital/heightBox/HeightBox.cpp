@@ -37,7 +37,7 @@ private:
         if (isSet(boxUnlocked) || !_blocks.isSolved())
             return;
         set(boxUnlocked);
-        play("generic-keyHatchOpen");
+        play(hatchCue);
         show({"key"});
     }
 

@@ -1,3 +1,4 @@
+#include "game/scripts/View.hpp"
 #include "game/stages/stage1/hospital/Hospital.hpp"
 
 namespace game::hospital {
@@ -60,19 +61,12 @@ private:
     OrderedPresses _names{"sam", "sia", "pam", "tay", "tom", "tia"};
 };
 
-class OpenNameBox final : public CloseUp {
-public:
-    using CloseUp::CloseUp;
-
-private:
-    void build() override { hideIf(isSet(cardInserted) || isSet(mainDoorUnlocked), {"card"}); }
-};
-
 } // namespace
 
 void addNameBox(ScriptRegistry& scripts) {
     scripts.add<NameBox>(stages::nameBox, stages::main);
-    scripts.add<OpenNameBox>(stages::openNameBox, stages::main);
+    scripts.add<View>(stages::openNameBox, stages::main, GoneOnce{"card", cardInserted},
+                      GoneOnce{"card", mainDoorUnlocked});
 }
 
 } // namespace game::hospital

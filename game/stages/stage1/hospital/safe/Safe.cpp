@@ -1,55 +1,37 @@
 #include "game/stages/stage1/hospital/Hospital.hpp"
-#include "mivra/props/Sprite.hpp"
 
 namespace game::hospital {
 namespace {
 
 constexpr StageFlag safeOpen{stages::safe, "safeOpen"};
 
-/// Both views of the safe take the button that lay on the castle's stairs.
-class SafeView : public CloseUp {
+/// It holds the key of the first area. Its keypad lacks the button that lay on the castle's stairs.
+class Safe final : public CloseUp {
 public:
     using CloseUp::CloseUp;
-
-protected:
-    void acceptMissingButton(const Action& showButton) {
-        showButton();
-        onUse("hospitalSafeButton", [this, showButton] {
-            set(buttonReplaced);
-            useUp("hospitalSafeButton");
-            play("generic-metalPlace");
-            showButton();
-        });
-    }
-};
-
-/// It holds the key of the first area.
-class Safe final : public SafeView {
-public:
-    using SafeView::SafeView;
 
 private:
     void build() override {
         hideIf(!isSet(safeOpen), {"open", "key"});
-        showReadout(*stage, get(keypadEntry).list());
-        acceptMissingButton([this] { showIf(isSet(buttonReplaced), {"safeButton"}); });
+        showReadout(props("digit"), get(keypadEntry).list());
+        addSocket({.item = "hospitalSafeButton", .placed = buttonReplaced, .pictures = {"safeButton"}});
     }
 };
 
 /// Eight keys, N K H U T A Y O, that spell THANKYOU.
-class Keypad final : public SafeView {
+class Keypad final : public CloseUp {
 public:
-    using SafeView::SafeView;
+    using CloseUp::CloseUp;
 
 private:
     void build() override {
         _word.restore(get(keypadEntry));
-        showReadout(*stage, _word.entry());
+        showReadout(props("digit"), _word.entry());
         showIf(isSet(mainDoorUnlocked), {"doorOpen"});
-        acceptMissingButton([this] {
-            for (Prop* part : stage->getPropsWithProperty("missingButton"))
-                part->setVisible(isSet(buttonReplaced));
-        });
+        showMissingKey();
+        addSocket({.item = "hospitalSafeButton", .placed = buttonReplaced, .pictures = {}, .onPlaced = [this] {
+                       showMissingKey();
+                   }});
 
         onButtonClick("button", [this](Prop& key) {
             play("generic-beep");
@@ -58,10 +40,15 @@ private:
         });
     }
 
+    void showMissingKey() {
+        for (Prop* part : stage->getPropsWithProperty("missingButton"))
+            part->setVisible(isSet(buttonReplaced));
+    }
+
     void enter(int key) {
         const Verdict verdict = _word.enter(key);
         set(keypadEntry, verdict == Verdict::Wrong ? Value::List() : _word.entry());
-        showReadout(*stage, _word.entry());
+        showReadout(props("digit"), _word.entry());
 
         if (verdict == Verdict::Right) {
             set(safeOpen);
@@ -71,7 +58,7 @@ private:
             play("generic-accessDenied");
             after(revealDelay, [this] {
                 _word.clear();
-                showReadout(*stage, {});
+                showReadout(props("digit"), {});
             });
         }
     }
@@ -80,17 +67,6 @@ private:
 };
 
 } // namespace
-
-void showReadout(mivra::Stage& stage, const Value::List& entry) {
-    std::size_t cell = 0;
-    for (Prop* digit : stage.getProps("digit")) {
-        auto& letter = digit->as<mivra::props::Sprite>();
-        letter.pause();
-        letter.setVisible(cell < entry.size());
-        if (cell < entry.size())
-            letter.setFrame(entry[cell++].integer());
-    }
-}
 
 void addSafe(ScriptRegistry& scripts) {
     scripts.add<Safe>(stages::safe, stages::main);

@@ -95,7 +95,7 @@ private:
             return;
         play("house-computerLoginGranted");
         set(computerUnlocked);
-        after(revealDelay, [this] { goTo(stages::computerClue); });
+        revealStage(stages::computerClue, noCue);
     }
 
     void colourText() {

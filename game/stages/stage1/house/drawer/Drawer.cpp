@@ -1,3 +1,4 @@
+#include "game/scripts/View.hpp"
 #include "game/stages/stage1/house/House.hpp"
 
 namespace game::house {
@@ -24,7 +25,7 @@ private:
         play("house-drawerDial");
         if (_dials.isSolved()) {
             set(drawerUnlocked);
-            after(revealDelay, [this] { goTo(stages::openDrawer); });
+            revealStage(stages::openDrawer, noCue);
         }
     }
 
@@ -33,22 +34,11 @@ private:
     Dials _dials{*this, {stages::drawer, "symbol{}"}, symbolCount, {4, 5, 1, 2, 3}};
 };
 
-class OpenDrawer final : public CloseUp {
-public:
-    using CloseUp::CloseUp;
-
-private:
-    void build() override {
-        if (cameFrom(stages::drawer))
-            play("generic-drawerOpen");
-    }
-};
-
 } // namespace
 
 void addDrawer(ScriptRegistry& scripts) {
     scripts.add<Drawer>(stages::drawer, stages::main);
-    scripts.add<OpenDrawer>(stages::openDrawer, stages::main);
+    scripts.add<View>(stages::openDrawer, stages::main, EntryCue{"generic-drawerOpen", stages::drawer});
 }
 
 } // namespace game::house

@@ -14,7 +14,7 @@ private:
     void build() override {
         hide({"joystick"});
         hideIf(!isSet(boxUnlocked), {"hatch", "key"});
-        hideIf(isSet(doorFlagOf(stages::main)), {"key"});
+        hideIf(isSet(mainDoorUnlocked), {"key"});
 
         onPress("direction", [this](Prop& zone) {
             showOnly("joystick", "direction", zone["direction"]);

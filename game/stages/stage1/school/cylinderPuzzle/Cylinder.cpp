@@ -19,7 +19,7 @@ private:
             _readings[disc] = saved.at(disc).integer(1);
         lightStars();
         hideIf(!isSet(cylinderUnlocked), {"hatch", "key"});
-        hideIf(isSet(doorFlagOf(stages::main)), {"key"});
+        hideIf(isSet(mainDoorUnlocked), {"key"});
 
         onClick("disc", [this](Prop& disc) {
             if (!isSet(cylinderUnlocked))

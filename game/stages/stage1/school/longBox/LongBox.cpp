@@ -1,3 +1,4 @@
+#include "game/scripts/View.hpp"
 #include "game/stages/stage1/school/School.hpp"
 
 namespace game::school {
@@ -54,19 +55,11 @@ private:
     OrderedPresses _order{"usa", "brazil", "britain", "africa", "australia", "china", "india"};
 };
 
-class OpenLongBox final : public CloseUp {
-public:
-    using CloseUp::CloseUp;
-
-private:
-    void build() override { hideIf(isSet(screenDown), {"pole"}); }
-};
-
 } // namespace
 
 void addLongBox(ScriptRegistry& scripts) {
     scripts.add<LongBox>(stages::longBox, stages::main);
-    scripts.add<OpenLongBox>(stages::openLongBox, stages::main);
+    scripts.add<View>(stages::openLongBox, stages::main, GoneOnce{"pole", screenDown});
 }
 
 } // namespace game::school

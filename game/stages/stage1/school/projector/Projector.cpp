@@ -10,13 +10,7 @@ public:
 
 private:
     void build() override {
-        showIf(isSet(slidePlaced), {"slide"});
-        onUse("projectorSlide", [this] {
-            set(slidePlaced);
-            show({"slide"});
-            useUp("projectorSlide");
-            play("generic-paper");
-        });
+        addSocket({.item = "projectorSlide", .placed = slidePlaced, .pictures = {"slide"}, .cue = "generic-paper"});
     }
 };
 

@@ -1,3 +1,4 @@
+#include "game/scripts/View.hpp"
 #include "game/stages/stage1/school/School.hpp"
 
 namespace game::school {
@@ -18,7 +19,7 @@ private:
         const Value saved = get(currentValues);
         for (const auto& [letter, count] : answer)
             _counts.set(letter, saved[letter].integer(1));
-        fitScreens();
+        fitDyslexicFont("screen", 0.5f, {-1, -2});
         storeAndShow();
 
         onButtonClick("button", [this](Prop& button) {
@@ -27,27 +28,14 @@ private:
         });
     }
 
-    void fitScreens() {
-        constexpr float usualSize = 30;
-        constexpr float dyslexicSize = 15;
-        constexpr Point dyslexicShift{-1, -2};
-
-        const bool isDyslexic = isOn("accessibilityOpenDyslexicFontEnabled");
-        for (Prop* screen : props("screen")) {
-            screen->as<Label>().setSize(isDyslexic ? dyslexicSize : usualSize);
-            if (isDyslexic)
-                screen->setPosition(screen->getPosition() + dyslexicShift);
-        }
-    }
-
     void step(const std::string& letter, int way) {
         _counts.set(letter, cycled(_counts[letter].integer(), way, highestCount));
         storeAndShow();
         if (std::ranges::all_of(answer,
                                 [&](const auto& wanted) { return _counts[wanted.first].integer() == wanted.second; })) {
-            play("generic-keyHatchOpen");
+            play(hatchCue);
             set(wallBoxUnlocked);
-            after(revealDelay, [this] { goTo(stages::openWallBox); });
+            revealStage(stages::openWallBox, noCue);
         }
     }
 
@@ -60,19 +48,11 @@ private:
     Value _counts = Value::Map{};
 };
 
-class OpenWallBox final : public CloseUp {
-public:
-    using CloseUp::CloseUp;
-
-private:
-    void build() override { hideIf(isSet(slidePlaced), {"slide"}); }
-};
-
 } // namespace
 
 void addWallBox(ScriptRegistry& scripts) {
     scripts.add<WallBox>(stages::wallBox, stages::main);
-    scripts.add<OpenWallBox>(stages::openWallBox, stages::main);
+    scripts.add<View>(stages::openWallBox, stages::main, GoneOnce{"slide", slidePlaced});
 }
 
 } // namespace game::school

@@ -23,8 +23,7 @@ private:
         showIf(isSet(hatchUnlocked), {"hatch"});
         hideIf(!isSet(hatchUnlocked) || isSet(mainDoorUnlocked), {"hatchKey"});
         showBaggage();
-        if (isOn("accessibilityOpenDyslexicFontEnabled"))
-            screen().setSize(screen().getSize() * dyslexicScreenScale);
+        fitDyslexicFont("screen", dyslexicScreenScale);
 
         for (const Weight& weight : weights)
             for (const char* place : {"shelf", "case"})
@@ -73,10 +72,8 @@ private:
             showIf(_baggage->isOnShelf(weight.item), {pictureOf("shelf", weight.item)});
             showIf(_baggage->isSeenInCase(weight.item), {pictureOf("case", weight.item)});
         }
-        screen().setText(_baggage->pounds() + " " + translate("|lbs|"));
+        prop("screen").as<Label>().setText(_baggage->pounds() + " " + translate("|lbs|"));
     }
-
-    Label& screen() const { return prop("screen").as<Label>(); }
 
     std::optional<Baggage> _baggage;
 };

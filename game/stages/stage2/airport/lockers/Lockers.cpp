@@ -1,3 +1,4 @@
+#include "game/scripts/View.hpp"
 #include "game/stages/stage2/airport/Airport.hpp"
 #include "game/stages/stage2/airport/desk/Baggage.hpp"
 
@@ -49,12 +50,8 @@ private:
 
         onClick("locker", [this](Prop& locker) { toggle(locker.index()); });
         onClick("lockerOpen", [this] { goTo(stages::insideLocker); });
-        onAnyUse([this](std::string_view item, const mivra::ItemTarget&) {
-            const bool fits = item == "lockerKey" && isSet(lockersOpen);
-            if (fits)
-                unlockBox();
-            return fits;
-        });
+        onUseIf(
+            "lockerKey", [this] { return isSet(lockersOpen); }, [this] { unlockBox(); });
     }
 
     void toggle(int number) {
@@ -98,23 +95,12 @@ private:
     }
 };
 
-class Note final : public CloseUp {
-public:
-    using CloseUp::CloseUp;
-
-private:
-    void build() override {
-        if (cameFrom(stages::insideLocker))
-            play("generic-paper");
-    }
-};
-
 } // namespace
 
 void addLockers(ScriptRegistry& scripts) {
     scripts.add<Lockers>(stages::lockers, stages::main);
     scripts.add<InsideLocker>(stages::insideLocker, stages::lockers);
-    scripts.add<Note>(stages::note, stages::insideLocker);
+    scripts.add<View>(stages::note, stages::insideLocker, EntryCue{"generic-paper"});
 }
 
 } // namespace game::airport

@@ -1,3 +1,4 @@
+#include "game/scripts/View.hpp"
 #include "game/stages/stage2/arcade/Arcade.hpp"
 
 namespace game::arcade {
@@ -79,19 +80,11 @@ private:
     Toggles _squares{*this, squarePressed, winningSquares()};
 };
 
-class Hatch final : public CloseUp {
-public:
-    using CloseUp::CloseUp;
-
-private:
-    void build() override { hideIf(isSet(mainDoorUnlocked), {"key"}); }
-};
-
 } // namespace
 
 void addPendrow(ScriptRegistry& scripts) {
     scripts.add<Pendrow>(stages::pendrow, stages::main);
-    scripts.add<Hatch>(stages::hatch, stages::main);
+    scripts.add<View>(stages::hatch, stages::main, GoneOnce{"key", mainDoorUnlocked});
 }
 
 } // namespace game::arcade

@@ -1,5 +1,4 @@
 #include "game/stages/stage2/arcade/Arcade.hpp"
-#include "mivra/props/Sprite.hpp"
 
 #include <map>
 
@@ -49,7 +48,7 @@ private:
     void judge() {
         if (std::ranges::count(codes, _entry)) {
             set(tillUnlocked);
-            return after(revealDelay, [this] { goTo(stages::openTill); });
+            return revealStage(stages::openTill, noCue);
         }
         after(revealDelay, [this] {
             play("generic-accessDenied");
@@ -60,14 +59,12 @@ private:
 
     /// The digits are listed from right to left.
     void showEntry() const {
-        const auto digits = props("digit");
-        for (std::size_t place = 0; place < digits.size(); ++place) {
-            auto& digit = digits[digits.size() - 1 - place]->as<mivra::props::Sprite>();
-            digit.pause();
-            digit.setVisible(place < _entry.size());
-            if (place < _entry.size())
-                digit.setFrame(_entry[place] - '0' + 1);
-        }
+        auto cells = props("digit");
+        std::ranges::reverse(cells);
+        Value::List frames;
+        for (const char digit : _entry)
+            frames.push_back(digit - '0' + 1);
+        showReadout(cells, frames);
     }
 
     bool isFull() const { return _entry.size() >= props("digit").size(); }

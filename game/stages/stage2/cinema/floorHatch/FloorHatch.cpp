@@ -25,9 +25,7 @@ protected:
         showLetters();
         showIf(isSet(hatchOpen), {"hatch"});
         hideIf(!isSet(hatchOpen) || isSet(tvsEnabled), {"remote"});
-        if (isOn("accessibilityOpenDyslexicFontEnabled"))
-            for (Prop* screen : props("screen"))
-                screen->setPosition(screen->getPosition() + dyslexicShift);
+        fitDyslexicFont("screen", 1, dyslexicShift);
     }
 
     std::string word() const {
@@ -100,10 +98,7 @@ private:
         set(hatchOpen);
         hide({"arrow"});
         play("generic-accessGranted");
-        after(revealDelay, [this] {
-            show({"hatch", "remote"});
-            play("cinema-floorBoxOpen");
-        });
+        reveal({"hatch", "remote"}, "cinema-floorBoxOpen");
     }
 
     int position() const { return std::clamp(get(currentPosition).integer(1), 1, int(password.size())); }

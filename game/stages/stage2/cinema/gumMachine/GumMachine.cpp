@@ -18,12 +18,8 @@ private:
         if (isSet(coinsInserted))
             showPaid();
 
-        onAnyUse([this](std::string_view item, const mivra::ItemTarget&) {
-            const bool pays = item == "coins" && !isSet(coinsInserted);
-            if (pays)
-                sellGum();
-            return pays;
-        });
+        onUseIf(
+            "coins", [this] { return !isSet(coinsInserted); }, [this] { sellGum(); });
     }
 
     void sellGum() {

@@ -30,10 +30,7 @@ private:
         if (_digits != _code)
             return;
         set(chestUnlocked);
-        after(revealDelay, [this] {
-            play("temple-padlockOpen");
-            goTo(stages::openPadlock);
-        });
+        revealStage(stages::openPadlock, "temple-padlockOpen");
     }
 
     void storeAndShow() {
@@ -51,12 +48,7 @@ public:
     using CloseUp::CloseUp;
 
 private:
-    void build() override {
-        after(revealDelay, [this] {
-            play("temple-chestOpen");
-            goTo(stages::openChest);
-        });
-    }
+    void build() override { revealStage(stages::openChest, "temple-chestOpen"); }
 };
 
 class OpenChest final : public CloseUp {

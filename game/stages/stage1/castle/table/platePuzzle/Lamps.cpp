@@ -14,7 +14,6 @@ private:
 
     void build() override {
         hide({"sequence"});
-        showIf(isSet(platePlaced), {"plate"});
 
         onPress("button", [this] { play("generic-buttonOut"); });
         onButtonClick("button", [this] {
@@ -22,12 +21,7 @@ private:
             if (!prop("sequence").isVisible())
                 flash(1);
         });
-        onUse("plate", [this] {
-            set(platePlaced);
-            useUp("plate");
-            show({"plate"});
-            play("castle-platePlace");
-        });
+        addSocket({.item = "plate", .placed = platePlaced, .pictures = {"plate"}, .cue = "castle-platePlace"});
     }
 
     void flash(int number) {

@@ -30,10 +30,7 @@ private:
 
         set(caseUnlocked);
         play("generic-accessGranted");
-        after(revealDelay, [this] {
-            play("airport-briefcaseOpen");
-            goTo(stages::desk);
-        });
+        revealStage(stages::desk, "airport-briefcaseOpen");
     }
 
     Dials _dials{*this, symbol, faces, {Heart, Aeroplane, Moon, Sun, Sun, Moon}};
