@@ -12,16 +12,8 @@ for name, each in drawings.DECALS.items():
     decal(name, drawing(*each))
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
 def within(frame, point):
     return f"vtransform({point}, {frame})"
-
-
-def with_flashback(name, caption, *others):
-    return [{"name": "stage"}, {"name": "flashback", "shared": True, "flashback": name, "caption": f"|{caption}|"}, *others]
 
 
 def capitalised(item):
@@ -80,14 +72,15 @@ def lounge():
 
 
 def seats():
-    s = stage(f"{AIRPORT}-bag", Camera((0.12, 1.12, -1.1), (0.17, 0.6, 0), 68), frame="AtSeats", exposure=1.15,
-              scripts=with_flashback("bag", "One day this bag will hold all that I own.", {"name": "diary", "shared": True}))
+    s = stage(f"{AIRPORT}-bag", Camera((0.12, 1.12, -1.1), (0.17, 0.6, 0), 68), frame="AtSeats", exposure=1.15)
+    s.script("flashback", flashback="bag", caption="|One day this bag will hold all that I own.|")
+    s.script("diary")
     s.spot("bag", placed(box((-0.22, 0, -0.1), (0.22, 0.3, 0)), "AtBag"), name="bag", description="My hand luggage. It makes a poor pillow.")
     s.spot("book", "SeatDiary", name="diary", verb="read")
     s.layer("key", BagKey=1, within="HungKey", hit="HungKey", name="small key", verb="pickUp", inventoryID="lockerKey")
 
-    s = stage(f"{AIRPORT}-beer", Camera((-0.68, 0.82, -0.72), (-0.56, 0.57, 0), 62), frame="AtSeats", exposure=1.15,
-              scripts=with_flashback("beer", "That's not mine. I hardly drank, back then."))
+    s = stage(f"{AIRPORT}-beer", Camera((-0.68, 0.82, -0.72), (-0.56, 0.57, 0), 62), frame="AtSeats", exposure=1.15)
+    s.script("flashback", flashback="beer", caption="|That's not mine. I hardly drank, back then.|")
     s.spot("popcorn", box((-0.8, 0.47, -0.18), (-0.62, 0.49, 0)), name="popcorn", description="Dinner. Also breakfast.")
     s.spot("beer", box((-0.6, 0.47, -0.06), (-0.52, 0.7, -0.05)), name="beer", description="It doesn't belong here. It's seven years early.")
 

@@ -25,10 +25,6 @@ PLACEMENTS = [(level, slot, piece, x, y) for level, slot, x, y in SLOTS for piec
 defaults(DoorShut=1)
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
 def texture(name, **keys):
     return {"type": "texture", "path": f"{name}.png", **keys}
 
@@ -130,9 +126,9 @@ def neon_sign():
 
 
 def scales():
-    s = stage(f"{ALLEY}-bottle", Camera((-0.62, 0.46, -0.95), (-0.25, 0.18, 0), 72), frame="AtScales", exposure=1.25,
-              scripts=[{"name": "stage"}, {"name": "diary", "shared": True},
-                       {"name": "flashback", "shared": True, "flashback": "sign", "caption": "|I had two bottles when I came out.|"}])
+    s = stage(f"{ALLEY}-bottle", Camera((-0.62, 0.46, -0.95), (-0.25, 0.18, 0), 72), frame="AtScales", exposure=1.25)
+    s.script("diary")
+    s.script("flashback", flashback="sign", caption="|I had two bottles when I came out.|")
     s.spot("scales", "ScalesBody", name="scales", description="I've been weighed, and found wanting a taxi.")
     s.spot("book", "CrateDiary", name="diary", verb="read")
     stray_sign(s, 2, "bird", "StrayBird")

@@ -11,13 +11,9 @@ for name, each in drawings.DECALS.items():
     decal(name, drawing(*each))
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
 def hall():
-    s = stage(ARCADE, Camera((0, 1.75, -2.5), (0, 1.42, 3), 79), exposure=1.35, DoorShut=0, SignLit=0,
-              scripts=[{"name": "stage"}, {"name": "diary", "shared": True}])
+    s = stage(ARCADE, Camera((0, 1.75, -2.5), (0, 1.42, 3), 79), exposure=1.35, DoorShut=0, SignLit=0)
+    s.script("diary")
     s.portal("ExitWay")
     s.layer("doorClosed", DoorShut=1, within="ExitWay")
     s.spot("mainDoor", "ExitWay", name="door", verb="open")
@@ -88,8 +84,8 @@ def machines():
         s.flat("square", drawing(*drawings.LIT_SQUARE), on=box((x - half, y - half, -0.123), (x + half, y + half, -0.122)),
                index=index, name="square", verb="press")
 
-    s = stage(f"{ARCADE}-machinesRight-hatch", Camera((-0.08, 0.66, -1.02), (0.04, 0.52, -0.28), 82), frame="AtPendrow", exposure=1.4, HatchOpen=1,
-              scripts=[{"name": "stage"}, {"name": "flashback", "shared": True, "flashback": "keyboard", "prop": "keyboard"}])
+    s = stage(f"{ARCADE}-machinesRight-hatch", Camera((-0.08, 0.66, -1.02), (0.04, 0.52, -0.28), 82), frame="AtPendrow", exposure=1.4, HatchOpen=1)
+    s.script("flashback", flashback="keyboard", prop="keyboard")
     s.spot("keyboard", "StrayKeyboard", name="keyboard", description="My keyboard from work. I won't get that job for years.")
     s.layer("key", DoorKey=1, within="PrizeKey", hit="PrizeKey", name="key", verb="pickUp", inventoryID="arcadeDoorKey")
 

@@ -13,10 +13,6 @@ TUNE = [5, 9, 8, 6, 3]
 defaults(DoorShut=1)
 
 
-def placed(thing, *frames):
-    return f"object {{ {thing} {' '.join(f'transform {frame}' for frame in frames)} }}"
-
-
 def decals():
     flats = {
         "dartboard": drawings.dartboard(BEDS.values()), "target": drawings.dartboard(),
@@ -48,9 +44,9 @@ def saloon():
 
 
 def counter():
-    s = stage(f"{BAR}-bar", Camera((-0.27, 0.55, -1.1), (-0.2, 0.1, 0), 68), frame="AtCounter", exposure=1.3,
-              scripts=[{"name": "stage"}, {"name": "diary", "shared": True},
-                       {"name": "flashback", "shared": True, "flashback": "bottle", "prop": "bottle"}])
+    s = stage(f"{BAR}-bar", Camera((-0.27, 0.55, -1.1), (-0.2, 0.1, 0), 68), frame="AtCounter", exposure=1.3)
+    s.script("diary")
+    s.script("flashback", flashback="bottle", prop="bottle")
     s.spot("pumps", box((0.3, 0, 0.14), (0.55, 0.38, 0.18)), name="pumps", description="Bitter, mild and stout. I was one of the three.")
     s.spot("bottle", "Whisky", name="bottle", description="Just the one, I said. I didn't say one what.")
     s.layer("openLid", BoxOpen=1, within=placed(box((-0.16, 0, -0.12), (0.16, 0.29, 0.17)), "AtChipBox"))

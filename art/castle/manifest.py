@@ -7,14 +7,6 @@ SETTINGS = range(1, 22)
 defaults(DoorShut=1, Octagon=1, Rams=1, Handle=1)
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
-def with_script(name, **parameters):
-    return [{"name": "stage"}, {"name": name, "shared": True, **parameters}]
-
-
 def hall():
     s = stage(CASTLE, Camera((0, 1.85, -2.4), (0, 1.15, 3.5), 79), exposure=1.2, DoorShut=0, Octagon=0)
     left_way, right_way = placed("SideWay", "AtLeftDoor"), placed("SideWay", "AtRightDoor")
@@ -60,8 +52,8 @@ def artefact():
 
 
 def chair():
-    s = stage(f"{CASTLE}-chair", Camera((-0.45, 1.35, -1.45), (0, 1.02, 0.1), 74), frame="AtThrone", exposure=1.6,
-              scripts=with_script("flashback", flashback="cast", prop="cast"))
+    s = stage(f"{CASTLE}-chair", Camera((-0.45, 1.35, -1.45), (0, 1.02, 0.1), 74), frame="AtThrone", exposure=1.6)
+    s.script("flashback", flashback="cast", prop="cast")
     s.spot("crest", "ThroneCrest", name="crest", description="The family crest, less one piece. All four stars have five points.")
     s.spot("cast", "LeftCast", name="plaster cast", description="My plaster cast? But I haven't fallen yet.")
 
@@ -87,8 +79,8 @@ def left_door():
 
 def stairs():
     from_the_top = Camera((-0.05, 1.15, -0.95), (0.66, -0.5, -0.2), 76)
-    s = stage(f"{CASTLE}-stairs", from_the_top, Cellar=1,
-              scripts=with_script("flashback", flashback="castle", caption="|This is where I fell.|"))
+    s = stage(f"{CASTLE}-stairs", from_the_top, Cellar=1)
+    s.script("flashback", flashback="castle", caption="|This is where I fell.|")
     s.spot("darkness", rect(0, -10, 440, 280), name="dark stairs",
            description=["Not without a light. Not again.", "I had something that glowed, at the science fair."])
 
@@ -100,8 +92,8 @@ def stairs():
 
 
 def table():
-    s = stage(f"{CASTLE}-table", Camera((-0.03, 1.05, -1.25), (-0.03, 0, -0.06), 66), frame="AtTable", exposure=1.35,
-              scripts=with_script("diary"))
+    s = stage(f"{CASTLE}-table", Camera((-0.03, 1.05, -1.25), (-0.03, 0, -0.06), 66), frame="AtTable", exposure=1.35)
+    s.script("diary")
     s.spot("woodenBox", box((-0.68, 0, -0.17), (-0.16, 0.22, 0.2)), name="chest", verb="open")
     s.spot("device", "DeviceDrum", name="ring of lamps", stage=f"{CASTLE}-table-platePuzzle")
     s.spot("trap", placed("Block(.3, .02, .17, Bronze)", "AtTrap"), name="hatch",

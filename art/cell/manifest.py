@@ -16,10 +16,6 @@ for name, each in drawings.DECALS.items():
     decal(name, drawing(*each))
 
 
-def placed(thing, *frames):
-    return f"object {{ {thing} {' '.join(f'transform {frame}' for frame in frames)} }}"
-
-
 def lamp(number):
     return f"sphere {{ LampPlaces[{number - 1}], .03 }}"
 
@@ -82,8 +78,8 @@ def gate():
 
 
 def lockup():
-    s = stage(f"{CELL}-cell", Camera((0.05, 1.45, 0.16), (0, 0.72, 1.9), 98), frame="AtLockup", GateOpen=1, exposure=1.1,
-              scripts=[{"name": "stage"}, {"name": "diary", "shared": True}])
+    s = stage(f"{CELL}-cell", Camera((0.05, 1.45, 0.16), (0, 0.72, 1.9), 98), frame="AtLockup", GateOpen=1, exposure=1.1)
+    s.script("diary")
     s.spot("tally", box((-0.8, 1, 2.28), (-0.1, 1.4, 2.29)), name="scratches", verb="read",
            description="Better reviews than the hotel.")
     s.spot("rights", box((0.4, 1.09, 2.28), (0.7, 1.51, 2.29)), name="notice", verb="read",

@@ -20,14 +20,6 @@ for number in drawings.FILMS:
     decal(f"screen{number}", drawing(140, 95, drawings.now_showing(number)))
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {{ {frame} }} }}"
-
-
-def with_script(name, **parameters):
-    return [{"name": "stage"}, {"name": name, "shared": True, **parameters}]
-
-
 def readout(size):
     return {"type": "label", "text": "", "font": "computer", "fontSize": size, "fillColour": AMBER}
 
@@ -40,9 +32,9 @@ def foyer():
     s.spot("sign", box((-1.5, 2.85, 3.4), (1.5, 3.05, 3.41)), name="sign", verb="read", description="Those were the days.")
     s.spot("seats", box((-2.4, 0.4, 3), (-1.3, 1, 3.1)), name="seats", description="Back row. I couldn't tell you what the film was.")
     for number in drawings.FILMS:
-        s.spot("keypad", placed(box((-0.2, -0.28, 0), (0.2, 0.28, 0.01)), f"AtPad({number})"), name=f"screen {number} keypad",
+        s.spot("keypad", placed(box((-0.2, -0.28, 0), (0.2, 0.28, 0.01)), f"{{ AtPad({number}) }}"), name=f"screen {number} keypad",
                stage=f"{CINEMA}-keypads-room{number}")
-        s.layer("keypadHatch", Cubby=number, within=placed("CubbySpace", f"AtPad({number})"), index=number)
+        s.layer("keypadHatch", Cubby=number, within=placed("CubbySpace", f"{{ AtPad({number}) }}"), index=number)
     s.flat("trailers", drawing(330, 230, drawings.televisions(0)),
            on=[f"vtransform(<{x * 0.5775}, {y * 0.4025}, 0>, AtTelevisions)" for x, y in ((-1, 1), (1, 1), (1, -1), (-1, -1))])
     s.spot("tvs", placed(SCREENS, "AtTelevisions"), name="televisions", stage=f"{CINEMA}-tvs")
@@ -57,8 +49,8 @@ def foyer():
 
 
 def kiosk():
-    s = stage(f"{CINEMA}-bucket", Camera((0.72, 0.46, -1.05), (0.3, 0.08, 0), 62), frame="AtKiosk", exposure=1.15,
-              scripts=with_script("diary"))
+    s = stage(f"{CINEMA}-bucket", Camera((0.72, 0.46, -1.05), (0.3, 0.08, 0), 62), frame="AtKiosk", exposure=1.15)
+    s.script("diary")
     s.spot("menu", box((-0.2, 0.03, 0.12), (0.04, 0.2, 0.14)), name="price list", verb="read",
            description="The ring cost less than a year of this.")
     s.spot("bell", box((-0.07, 0, -0.16), (0.01, 0.06, -0.12)), name="bell", description="One ring has been trouble enough tonight.")
@@ -139,7 +131,8 @@ def floor_hatch():
     grating(s)
 
     s = stage(f"{HATCH}-ringBox", Camera((0.33, -0.085, -0.25), (0.36, -0.145, 0.08), 66), frame="AtPlate", exposure=1.1,
-              Underfloor=1, scripts=with_script("flashback", flashback="ring", prop="ringBox"))
+              Underfloor=1)
+    s.script("flashback", flashback="ring", prop="ringBox")
     s.spot("ringBox", "LostBox", name="ring box", description="Just out of reach. She said yes anyway.")
 
 

@@ -14,10 +14,6 @@ for name, each in drawings.DECALS.items():
     decal(name, drawing(*each))
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
 def courtroom():
     s = stage(COURT, Camera((0.1, 1.62, -2.5), (0.1, 1.38, 2.8), 79), exposure=1.1, DoorShut=0)
     s.portal("ExitWay")
@@ -45,8 +41,8 @@ def courtroom():
 
 
 def suitcase():
-    s = stage(f"{COURT}-bench", Camera((0.08, 0.72, -1.15), (0.08, 0.12, 0), 68), frame="AtBench", exposure=1.15,
-              scripts=[{"name": "stage"}, {"name": "diary", "shared": True}])
+    s = stage(f"{COURT}-bench", Camera((0.08, 0.72, -1.15), (0.08, 0.12, 0), 68), frame="AtBench", exposure=1.15)
+    s.script("diary")
     s.spot("plaque", box((-0.27, 0.32, 0.2), (0.07, 0.38, 0.205)), name="plaque", verb="read",
            description="Not much of a turnout. Just my luggage.")
     s.spot("case", box((-0.41, 0, -0.24), (0.21, 0.2, 0.15)), name="suitcase", verb="open")
@@ -60,8 +56,8 @@ def suitcase():
 
     lock()
 
-    s = stage(f"{COURT}-bench-open", Camera((-0.1, 0.75, -0.85), (-0.1, 0.16, -0.04), 66), frame="AtBench", Unpacked=1,
-              scripts=[{"name": "stage"}, {"name": "flashback", "shared": True, "flashback": "warning", "prop": "warning"}])
+    s = stage(f"{COURT}-bench-open", Camera((-0.1, 0.75, -0.85), (-0.1, 0.16, -0.04), 66), frame="AtBench", Unpacked=1)
+    s.script("flashback", flashback="warning", prop="warning")
     s.spot("clothes", box((-0.36, 0.12, -0.03), (0.18, 0.14, 0.13)), name="clothes", description="An open and shut case.")
     s.spot("warning", box((-0.37, 0.13, -0.2), (-0.23, 0.131, -0.04)), name="court's warning", verb="read",
            description="'Do not let me see you here again.' Nobody else had asked to.")

@@ -12,10 +12,6 @@ for name, draw in drawings.DECALS.items():
     decal(name, drawing(*draw()))
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
 def face(width, height, frame):
     return placed(box((-width / 2, -height / 2, 0), (width / 2, height / 2, 0.01)), frame)
 
@@ -61,9 +57,9 @@ def ward():
 
 
 def bed_table():
-    scripts = [{"name": "stage"}, {"name": "diary", "shared": True},
-               {"name": "flashback", "shared": True, "flashback": "cinemaTickets", "prop": "tickets"}]
-    s = stage(f"{HOSPITAL}-cinemaTickets", Camera((0, 0.52, -0.56), (0, 0.02, 0), 68), frame="AtBedTable", scripts=scripts)
+    s = stage(f"{HOSPITAL}-cinemaTickets", Camera((0, 0.52, -0.56), (0, 0.02, 0), 68), frame="AtBedTable")
+    s.script("diary")
+    s.script("flashback", flashback="cinemaTickets", prop="tickets")
     s.spot("grapes", "Grapes", name="grapes", description="Dad brought them, then ate most of them.")
     s.spot("card", box((-0.09, 0, 0.1), (0.01, 0.14, 0.13)), name="card", verb="read",
            description="He came every day, and he looked more tired than I did.")
@@ -115,9 +111,8 @@ def pulse():
 
 
 def safe():
-    s = stage(f"{HOSPITAL}-hospitalSignPuzzle", panel((0, -0.01, 0), 1.4, flat=True), frame="AtDirections", Grille=0,
-              scripts=[{"name": "stage"}, {"name": "flashback", "shared": True, "flashback": "wheelchair",
-                                           "caption": "|They wheeled me past this sign every morning.|"}])
+    s = stage(f"{HOSPITAL}-hospitalSignPuzzle", panel((0, -0.01, 0), 1.4, flat=True), frame="AtDirections", Grille=0)
+    s.script("flashback", flashback="wheelchair", caption="|They wheeled me past this sign every morning.|")
     s.spot("sign", box((-0.48, -0.23, 0), (0.48, 0.24, 0.001)), name="sign", verb="read",
            description="Eight little windows. Somewhere along here they must spell something.")
     s.piece("slider", "object { SignGrille translate x*.26 }", pivot=(0.26, 0, 0), name="slider", verb="move")

@@ -10,10 +10,6 @@ for name, art in drawings.DECALS.items():
     decal(name, drawing(*art))
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
 def face(width, height, frame):
     return placed(box((-width / 2, -height / 2, -0.02), (width / 2, height / 2, 0)), frame)
 
@@ -124,9 +120,8 @@ def cart():
                index=index, name="light", verb="press", alpha=0.01)
     s.piece("slider", "RouteSlider", pivot="LightPlace(8)")
 
-    scripts = [{"name": "stage"}, {"name": "flashback", "shared": True, "flashback": "key", "prop": "houseKey"}]
-    s = stage(f"{HOTEL}-luggageCart-open", Camera((0, 0.85, -0.42), (0, 0.17, 0.2), 66), frame="AtBox", exposure=1.3, LidUp=1,
-              scripts=scripts)
+    s = stage(f"{HOTEL}-luggageCart-open", Camera((0, 0.85, -0.42), (0, 0.17, 0.2), 66), frame="AtBox", exposure=1.3, LidUp=1)
+    s.script("flashback", flashback="key", prop="houseKey")
     s.spot("bill", "PackedBill", name="bill", verb="read", description="I have been a guest here for longer than I have been a paying one.")
     s.spot("houseKey", "PackedKey", pad=6, name="door key", description="Our front door key. But I left that on the hall table.")
     s.spot("note", "Telegram", name="message form", verb="read", stage=f"{HOTEL}-luggageCart-open-note")
@@ -138,8 +133,8 @@ def cart():
 
 
 def trolley():
-    s = stage(f"{HOTEL}-trolley", Camera((-0.42, 0.4, -1.05), (-0.1, -0.05, 0), 70), frame="AtSafe", exposure=1.3,
-              scripts=[{"name": "stage"}, {"name": "diary", "shared": True}])
+    s = stage(f"{HOTEL}-trolley", Camera((-0.42, 0.4, -1.05), (-0.1, -0.05, 0), 70), frame="AtSafe", exposure=1.3)
+    s.script("diary")
     s.spot("tea", world(placed("ColdTea", "AtTrolley")), name="tea", description="Room service. It arrived at room temperature.")
     s.spot("book", world(placed("TrolleyDiary", "AtTrolley")), name="diary", verb="read")
     s.spot("door", "StrongRoom", name="parcel box", description="They're holding my key until I settle up.")

@@ -16,14 +16,6 @@ for number in FIVE:
     decal(f"animal{number}", drawing(100, 100, drawings.animal(number)))
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
-def with_script(name, **parameters):
-    return [{"name": "stage"}, {"name": name, "shared": True, **parameters}]
-
-
 def on_screen(x, y, width, height):
     """A part of the computer's picture, by its middle, in the 400 by 300 of the drawings."""
     return box(((x - width / 2 - 200) * 0.00085, (150 - y - height / 2) * 0.00085, 0),
@@ -40,7 +32,8 @@ def lodgers(s, frame):
 
 
 def kitchen():
-    s = stage(HOUSE, Camera((0, 1.62, -2), (0, 1.12, 2.3), 79), DoorShut=0, JarOut=0, scripts=with_script("diary"))
+    s = stage(HOUSE, Camera((0, 1.62, -2), (0, 1.12, 2.3), 79), DoorShut=0, JarOut=0)
+    s.script("diary")
     drawer = placed(box((-0.42, -0.12, -0.02), (0.42, 0.12, 0)), "AtDrawer")
     screen = placed(box((-0.2, -0.16, 0), (0.2, 0.16, 0.01)), "AtScreen")
     s.portal("ExitWay")
@@ -103,7 +96,8 @@ def drawer():
     s.spot("pills", "object { PillPacket translate -z*DrawerTravel }", name="pills", stage=f"{HOUSE}-drawer-drawerOpen-pills")
 
     s = stage(f"{HOUSE}-drawer-drawerOpen-pills", Camera((0.04, 0.4, -0.27), (0.04, -0.02, -0.165), 54), frame="AtDrawer", Pulled=1,
-              exposure=1.55, scripts=with_script("flashback", flashback="house", caption="|Dad's. He told me they were mints.|"))
+              exposure=1.55)
+    s.script("flashback", flashback="house", caption="|Dad's. He told me they were mints.|")
     s.spot("label", "object { PillPacket translate -z*DrawerTravel }", name="label", verb="read",
            description="Dad's pills. He was only thirty-three, it says here, if you do the sum.")
 
@@ -124,8 +118,8 @@ def computer():
 
 
 def joystick():
-    s = stage(f"{HOUSE}-joystick", Camera((0, 0.85, -0.26), (0, 0.1, -0.012), 52), frame="AtJoystick", exposure=1.1,
-              scripts=with_script("flashback", flashback="joystick", caption="|Dad could make a lock out of anything.|"))
+    s = stage(f"{HOUSE}-joystick", Camera((0, 0.85, -0.26), (0, 0.1, -0.012), 52), frame="AtJoystick", exposure=1.1)
+    s.script("flashback", flashback="joystick", caption="|Dad could make a lock out of anything.|")
     s.spot("stick", "sphere { StickFoot + y*.075, .03 }", name="joystick",
            description="The arrows push it about. Its lead runs to the computer.")
     s.spot("lid", "TrapSpace", name="hatch", description="Shut tight. It wants the right moves, and I never could dance.")

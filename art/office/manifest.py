@@ -22,15 +22,6 @@ for name, picture_of_it in DECALS.items():
     decal(name, drawing(*picture_of_it))
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
-def patch(x, y, width, height, z=0):
-    """A rectangle of a wall, by its middle."""
-    return box((x - width / 2, y - height / 2, z - 0.0001), (x + width / 2, y + height / 2, z))
-
-
 def on_screen(x, y, width, height):
     """A rectangle of a computer's picture, in the units in which that is drawn."""
     return patch((x - 180) / 1000, (135 - y) / 1000, width / 1000, height / 1000)
@@ -38,10 +29,6 @@ def on_screen(x, y, width, height):
 
 def screen_in_room(frame):
     return [f"vtransform({corner}, {frame})" for corner in quad((0, 0, 0), 0.36, 0.27)]
-
-
-def with_script(name, **parameters):
-    return [{"name": "stage"}, {"name": name, "shared": True, **parameters}]
 
 
 def room():
@@ -101,7 +88,8 @@ def clocks():
 
 def left_desk():
     desk = f"{OFFICE}-deskLeft"
-    s = stage(desk, Camera((0.08, 0.85, -1.45), (0.08, 0.15, 0), 66), frame="AtLeftDesk", scripts=with_script("diary"))
+    s = stage(desk, Camera((0.08, 0.85, -1.45), (0.08, 0.15, 0), 66), frame="AtLeftDesk")
+    s.script("diary")
     for name, each in CHARTS.items():
         s.flat(name, each, on=quad("ScreenPlace", 0.36, 0.27))
     s.spot("computer", patch(0.25, 0.27, 0.46, 0.5, -0.03), name="computer", verb="use")
@@ -133,8 +121,8 @@ def left_desk():
 
 def right_desk():
     desk = f"{OFFICE}-deskRight"
-    s = stage(desk, Camera((0.05, 0.9, -1.45), (0.05, 0.15, 0), 66), frame="AtRightDesk",
-              scripts=with_script("flashback", flashback="paint", prop="paint"))
+    s = stage(desk, Camera((0.05, 0.9, -1.45), (0.05, 0.15, 0), 66), frame="AtRightDesk")
+    s.script("flashback", flashback="paint", prop="paint")
     for name in ("options", "noDelete", "printingComplete", "printSettings"):
         s.flat(name, TERMINAL[name], on=quad("ScreenPlace*<-1, 1, 1>", 0.36, 0.27))
     s.spot("desk", box((-0.72, -0.02, -0.38), (0.72, 0, 0.3)), name="desk")

@@ -17,19 +17,6 @@ for name, picture_of_it in DECALS.items():
     decal(name, drawing(*picture_of_it))
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
-def patch(x, y, width, height, z=0):
-    """A rectangle of a wall, by its middle."""
-    return box((x - width / 2, y - height / 2, z - 0.0001), (x + width / 2, y + height / 2, z))
-
-
-def with_script(name, **parameters):
-    return [{"name": "stage"}, {"name": name, "shared": True, **parameters}]
-
-
 def letter_board(s, frame=None, **letter_keys):
     """The slots of both rows, and a picture of each letter for either."""
     def place(row, index):
@@ -122,7 +109,8 @@ def shape_box():
 
 
 def tables():
-    s = stage(f"{RESTAURANT}-tableLeft", Camera((0, 0.98, -0.92), (0, 0.09, 0.04), 60), frame="AtLeftTable", scripts=with_script("diary"))
+    s = stage(f"{RESTAURANT}-tableLeft", Camera((0, 0.98, -0.92), (0, 0.09, 0.04), 60), frame="AtLeftTable")
+    s.script("diary")
     s.spot("plate", "HeapSpace(PepperPlace)", name="sticky plate",
            description="Something sticky has been drawn here. It needs dusting with something dark.")
     s.states("salt", SaltHeap=WIPES, within="HeapSpace(SaltPlace)", hit="HeapSpace(SaltPlace)", name="salt", verb="move")
@@ -143,8 +131,8 @@ def tables():
     s.layer("key", DoorKey=1, over=dict(CruetOpen=1), within="StoredKey", hit="CruetDrawer", name="key", verb="pickUp",
             inventoryID="restaurantDoorKey")
 
-    s = stage(f"{table}-doughnut", Camera((0.36, 0.22, -0.42), (0.33, 0.02, -0.11), 62), frame="AtRightTable",
-              scripts=with_script("flashback", flashback="doughnut", prop="doughnut"))
+    s = stage(f"{table}-doughnut", Camera((0.36, 0.22, -0.42), (0.33, 0.02, -0.11), 62), frame="AtRightTable")
+    s.script("flashback", flashback="doughnut", prop="doughnut")
     s.spot("doughnut", "SidePlate", name="doughnut", description="That isn't on the menu. Somebody is going to be kind to me.")
     flashback("doughnut1", Camera((0.3, 1.25, 0.2), (0, 0.65, 2.6), 60), Memory=1)
     flashback("doughnut2", Camera((0.1, 0.85, 1.85), (-0.05, 0.5, 2.55), 70), Memory=1)

@@ -22,21 +22,14 @@ decal("pass", drawing(400, 170, drawings.boarding_pass()))
 decal("world", WORLD)
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
-def with_script(name, **parameters):
-    return [{"name": "stage"}, {"name": name, "shared": True, **parameters}]
-
-
 def thrown(depth):
     """Where the projector's picture falls, at a depth before the wall."""
     return [f"vtransform({corner}, AtBoard)" for corner in quad((0, 0.1, -depth), 1.92, 1.24)]
 
 
 def classroom():
-    s = stage(SCHOOL, Camera((0, 1.58, -1.85), (0, 1.12, 2.7), 80), DoorShut=0, scripts=with_script("diary"))
+    s = stage(SCHOOL, Camera((0, 1.58, -1.85), (0, 1.12, 2.7), 80), DoorShut=0)
+    s.script("diary")
     lid = placed(box((-0.88, -0.14, -0.02), (0.88, 0.44, 0)), "AtLongBox")
     flap = placed(box((-0.16, -0.02, -0.12), (0.16, 0.13, 0)), "AtDrum")
     s.portal("ExitWay")
@@ -127,14 +120,14 @@ def stars():
 
 
 def keepsakes():
-    s = stage(f"{SCHOOL}-volcano", Camera((0.12, 0.52, -0.95), (0.03, 0.13, 0), 70), frame="AtVolcano", exposure=1.3,
-              scripts=with_script("flashback", flashback="volcano", caption="|It went off like a dream. Dad clapped sitting down.|"))
+    s = stage(f"{SCHOOL}-volcano", Camera((0.12, 0.52, -0.95), (0.03, 0.13, 0), 70), frame="AtVolcano", exposure=1.3)
+    s.script("flashback", flashback="volcano", caption="|It went off like a dream. Dad clapped sitting down.|")
     s.spot("lava", "Volcano()", name="glowing lava", description="It glows for weeks. With a jar from home, I could take some along.")
     s.layer("drained", Drained=1, within="LavaSpace", hit="Volcano()", name="volcano", description="Dormant, like me.")
     s.spot("prize", box((0.26, 0, -0.16), (0.46, 0.15, -0.15)), name="first prize", verb="read", description="I peaked early.")
 
-    s = stage(f"{SCHOOL}-boardingPass", Camera((0.01, 0.3, -0.13), (0, 0, 0), 58), frame="AtPass", exposure=0.42,
-              scripts=with_script("flashback", flashback="boardingPass", prop="pass"))
+    s = stage(f"{SCHOOL}-boardingPass", Camera((0.01, 0.3, -0.13), (0, 0, 0), 58), frame="AtPass", exposure=0.42)
+    s.script("flashback", flashback="boardingPass", prop="pass")
     s.spot("pass", "BoardingPass", name="boarding pass", verb="read", description="This doesn't belong here. It's fifteen years early, unlike the plane.")
 
 

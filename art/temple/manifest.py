@@ -21,16 +21,9 @@ for number, thing in enumerate(drawings.COUNTED.values(), 1):
     decal(f"counted{number}", drawing(46, 46, drawings.shape(thing, 23, 23)))
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
-def with_script(name, **parameters):
-    return [{"name": "stage"}, {"name": name, "shared": True, **parameters}]
-
-
 def hall():
-    s = stage(TEMPLE, Camera((0, 1.75, -2.4), (0, 1.3, 3.5), 80), exposure=1.15, DoorShut=0, Lock=0, scripts=with_script("diary"))
+    s = stage(TEMPLE, Camera((0, 1.75, -2.4), (0, 1.3, 3.5), 80), exposure=1.15, DoorShut=0, Lock=0)
+    s.script("diary")
     s.portal("ExitWay")
     s.layer("doorClosed", DoorShut=1, within="ExitWay")
     s.spot("mainDoor", "ExitWay", name="door", verb="open")
@@ -136,8 +129,8 @@ def pillar():
 
 
 def photo():
-    s = stage(f"{TEMPLE}-photo", Camera((0.05, 0.32, -0.68), (0.05, 0.135, 0.05), 52), frame="AtTable", exposure=1.2,
-              scripts=with_script("flashback", flashback="rope", caption="|We rang the bell for luck. At home, the telephone was ringing too.|"))
+    s = stage(f"{TEMPLE}-photo", Camera((0.05, 0.32, -0.68), (0.05, 0.135, 0.05), 52), frame="AtTable", exposure=1.2)
+    s.script("flashback", flashback="rope", caption="|We rang the bell for luck. At home, the telephone was ringing too.|")
     s.spot("photograph", placed(box((-0.18, -0.12, 0), (0.18, 0.12, 0.001)), "AtPhoto"), name="photograph",
            description="Our only photograph. Everything in it counts.")
 

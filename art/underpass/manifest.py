@@ -10,10 +10,6 @@ for name, art in drawings.DECALS.items():
     decal(name, drawing(*art))
 
 
-def placed(thing, frame):
-    return f"object {{ {thing} transform {frame} }}"
-
-
 def words(s, frame=None, pressable=False):
     """The lit look of each of the board's words."""
     width, height = (size * BOARD_SCALE for size in drawings.TILE)
@@ -89,15 +85,15 @@ def drains():
 
 
 def traces():
-    s = stage(f"{UNDERPASS}-mattress", Camera((0.25, 1.15, -1.15), (0.25, 0.17, 0), 66), frame="AtMattress", exposure=1.45,
-              scripts=[{"name": "stage"}, {"name": "diary", "shared": True}])
+    s = stage(f"{UNDERPASS}-mattress", Camera((0.25, 1.15, -1.15), (0.25, 0.17, 0), 66), frame="AtMattress", exposure=1.45)
+    s.script("diary")
     s.spot("bed", box((-0.9, 0.1, -0.38), (0.9, 0.17, 0.38)), name="mattress", description="Still more springs than the hotel's.")
     s.spot("plea", "Plea", name="cardboard sign", verb="read", description="I meant it both ways.")
     s.spot("book", "BedsideDiary", name="diary", verb="read")
     s.layer("jumpers", Knitwear=1, hit="SpareJumpers", name="jumpers", verb="pickUp", inventoryID="jumpers")
 
-    scripts = [{"name": "stage"}, {"name": "flashback", "shared": True, "flashback": "egg", "prop": "egg"}]
-    s = stage(f"{UNDERPASS}-blood", Camera((0.05, 0.9, -0.85), (0.08, 0, 0.1), 64), frame="AtBlood", exposure=1.6, scripts=scripts)
+    s = stage(f"{UNDERPASS}-blood", Camera((0.05, 0.9, -0.85), (0.08, 0, 0.1), 64), frame="AtBlood", exposure=1.6)
+    s.script("flashback", flashback="egg", prop="egg")
     s.spot("blood", box((-0.36, 0, -0.15), (0.1, 0.002, 0.2)), name="blood", description="I have a nasty feeling that I know whose that is.")
     s.spot("shopping", "Shopping", name="shopping", description="She got away. That's the main thing.")
     s.spot("egg", "BrokenEgg", name="egg", description="She dropped her shopping. I remember an egg, and then the floor.")

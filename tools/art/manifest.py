@@ -34,6 +34,15 @@ def box(corner, opposite):
     return f"box {{ {expression(corner)}, {expression(opposite)} }}"
 
 
+def patch(x, y, width, height, z=0):
+    """A rectangle of a wall, by its middle."""
+    return box((x - width / 2, y - height / 2, z - 0.0001), (x + width / 2, y + height / 2, z))
+
+
+def placed(thing, *frames):
+    return f"object {{ {thing} {' '.join(f'transform {frame}' for frame in frames)} }}"
+
+
 def quad(centre, width, height, right=(1, 0, 0), up=(0, 1, 0)):
     """The corners of a rectangle in the scene, clockwise from the top left."""
     return [f"{expression(centre)} + {literal(right)} * {x * width / 2} + {literal(up)} * {y * height / 2}"
@@ -88,6 +97,9 @@ class Stage:
 
     def value_of(self, switch):
         return self.switches.get(switch, self.location.switches[switch])
+
+    def script(self, name, **parameters):
+        self.config.setdefault("scripts", [{"name": "stage"}]).append({"name": name, "shared": True, **parameters})
 
     def backdrop(self, id, **keys):
         self._add(id, props.Backdrop(self.location.take_switches(keys)), keys)
@@ -191,7 +203,7 @@ class Location:
         if not manifest.exists():
             raise ArtError(f"there is no {manifest}")
         words = [self.stage, self.defaults, self.svg, self.decal, self.icon, self.picture, self.painting, self.portal_view,
-                 self.film, self.flashback, self.diary, Camera, panel, box, quad, drawing]
+                 self.film, self.flashback, self.diary, Camera, panel, box, patch, placed, quad, drawing]
         scope = {word.__name__: word for word in words} | {"rect": Rect.centred, "world": World}
         exec(compile(manifest.read_text(), manifest, "exec"), scope)
         self._sources = digest(sources_of(self.folder), self.decals)
