@@ -3,6 +3,8 @@
 #include "platform/files/Files.hpp"
 #include "platform/render/ImageCodec.hpp"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <cstring>
 #include <sstream>
@@ -42,10 +44,18 @@ std::shared_ptr<Bitmap> decodeSmall(const std::string& bytes, int minimumWidth) 
     return bitmap;
 }
 
+/// Runs on a thread of its own. The decoder's error texts are kept per thread, and a thread that the library did not
+/// start must give them back itself.
+std::shared_ptr<Bitmap> decodeSmallElsewhere(const std::string& bytes, int minimumWidth) {
+    std::shared_ptr<Bitmap> bitmap = decodeSmall(bytes, minimumWidth);
+    SDL_TLSCleanup();
+    return bitmap;
+}
+
 } // namespace
 
 ThumbnailLoad::ThumbnailLoad(const Files& files, const Path& path, int minimumWidth)
-    : _result(std::async(std::launch::async, decodeSmall, files.read(path).value_or(""), minimumWidth)) {}
+    : _result(std::async(std::launch::async, decodeSmallElsewhere, files.read(path).value_or(""), minimumWidth)) {}
 
 bool ThumbnailLoad::isReady() const {
     return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;

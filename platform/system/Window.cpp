@@ -2,8 +2,10 @@
 
 #include "platform/system/EventPump.hpp"
 
+#include <dlfcn.h>
 #include <epoxy/gl.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <algorithm>
 #include <optional>
@@ -42,6 +44,19 @@ void startVideo(bool isOffscreen) {
         SDL_GL_LoadLibrary(nullptr);
 }
 
+/// The driver that a context loaded stays in memory until the process ends, with every library that it brought in. Were
+/// one unloaded, threads that had used its thread-local storage would keep pointers into freed memory, which the leak
+/// checker of a test build then reads at exit.
+void pinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 } // namespace
 
 struct Window::Native {
@@ -74,6 +89,8 @@ Window::Window(const std::string& title, PixelSize size, bool isOffscreen) : _na
     _native->context = _native->window ? SDL_GL_CreateContext(_native->window) : nullptr;
     if (!_native->context)
         fail("OpenGL ES 3.0 is not available");
+    if (isOffscreen)
+        pinLoadedLibraries();
 
     if (!isOffscreen) {
         SDL_SetWindowMinimumSize(_native->window, smallestWindow.width, smallestWindow.height);
