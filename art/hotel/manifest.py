@@ -18,7 +18,10 @@ LIFT_WAY = placed("LiftWay", "AtLift")
 
 
 def floor_display(s):
-    stops = list(range(1, len(drawings.ESCAPE) + 2))
+    # A looping animation comes back to its second picture, so the blank display stands first and last: the cycle
+    # shows every room and then rests.
+    blank = len(drawings.ESCAPE) + 1
+    stops = [blank, *range(1, blank), blank]
     s.animation("screenAnim", len(stops), time=75, Stop=stops, within=placed("FloorDisplay", "AtLift"))
 
 

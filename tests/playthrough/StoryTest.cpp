@@ -42,6 +42,27 @@ TEST_P(Area, CanStillBeFinishedAfterAWrongOrder) {
 
 INSTANTIATE_TEST_SUITE_P(, Area, testing::Range(1, game::areaCount + 1), testing::PrintToStringParamName());
 
+struct Arrival : testing::TestWithParam<game::Location> {};
+
+/// The hotel's way out is its lift, which is walked through in a close-up.
+std::vector<game::Location> locationsWithADoor() {
+    std::vector<game::Location> found;
+    std::ranges::copy_if(game::locations, std::back_inserter(found),
+                         [](const auto& each) { return each.name != "hotel"; });
+    return found;
+}
+
+TEST_P(Arrival, FindsTheWayOutLocked) {
+    Player player;
+    arriveIn(player, GetParam().name);
+    player.click("mainDoor");
+    EXPECT_EQ(player.caption(), "It's locked.");
+    EXPECT_EQ(player.stageName(), GetParam().stageName());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Arrival, testing::ValuesIn(locationsWithADoor()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct WholeGame : testing::TestWithParam<Habits> {};
 
 TEST_P(WholeGame, IsPlayedFromTheSplashToTheCredits) {

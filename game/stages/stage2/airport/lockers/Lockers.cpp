@@ -29,6 +29,7 @@ protected:
         after(2 * revealDelay, [this, onOpened = std::move(onOpened)] {
             play("generic-doorUnlock");
             show({"boxOpen", "note", "bird"});
+            say("|Open. I'll keep the key: it's the lightest thing I own.|");
             if (onOpened)
                 onOpened();
         });

@@ -32,6 +32,8 @@ private:
             useUp("youthSign");
             show({"scannerClue"});
             play("generic-metalPlace");
+            // The screen shows the sign as it lies, and the player must know to turn what it reads.
+            say("|It went in upside down. I know the feeling.|");
         });
     }
 };
