@@ -42,6 +42,8 @@ private:
             set(hasPrinted);
         set(justPrinted);
         showScreen("printing");
+        if (!isSet(paperLoaded))
+            say("|Sent, it says. But there's no paper in the printer to send it to.|");
     }
 
     void showScreen(std::string_view name) {
