@@ -64,12 +64,15 @@ double residentMiB(const std::string& key) {
 void loadingOneFullPicture(benchmark::State& state) {
     const platform::Path picture = "game/stages/stage1/castle/background.jpg";
     test::HeadlessEngine engine;
-    engine->display.add<platform::Image>(picture).setScale(0.01f);
     for (auto _ : state) {
+        // A picture already on show keeps its texture, so each round makes a new one from the file.
         engine->display.forgetImage(picture);
-        engine->display.expose();
+        platform::Image& image = engine->display.add<platform::Image>(picture);
+        image.setScale(0.01f);
         engine->display.draw();
         engine->window.present();
+        image.destroy();
+        engine->lifetimes.collect();
     }
 }
 BENCHMARK(loadingOneFullPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
