@@ -42,7 +42,7 @@ public:
     void putThingsAway() {
         _player.waitUntil([this] { return !core().input->isDisabled(); }, "the input to come back");
         if (core().frontend->hasPopup())
-            core().frontend->hidePopup();
+            answerPopup();
         if (core().frontend->isOpen())
             core().frontend->toggle();
         if (core().photoAlbum->hasCanvas()) {
@@ -54,10 +54,23 @@ public:
         core().flyers->removeAllFlyers();
         core().inventory->deselectCurrentlySelectedItem();
         _game.step();
+        // The diary is shut by a press beside it.
+        if (const mivra::Prop* diary = _game.stage().getProp("blocker"); diary && diary->isVisible())
+            _player.click("blocker");
     }
 
 private:
     mivra::Core& core() { return _game.mivra(); }
+
+    /// As a player would: a question is declined and a notice acknowledged, so that whoever asked hears the answer.
+    void answerPopup() {
+        for (const char* answer : {"No", "Ok", "OK"})
+            if (findText(_game->display.root(), answer)) {
+                _player.clickText(answer);
+                return;
+            }
+        core().frontend->hidePopup();
+    }
     int below(std::size_t limit) { return int(_dice() % limit); }
 
     Point anywhere() {
