@@ -5,7 +5,9 @@
 
 #include <iostream>
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     bool isSimulator = false;
     std::string documents;
     const platform::SystemInfo product;
@@ -16,15 +18,24 @@ int main(int argc, char** argv) {
     commandLine.set_version_flag("--version", product.appName + " " + product.appVersion);
     CLI11_PARSE(commandLine, argc, argv);
 
+    platform::EngineOptions options = platform::EngineOptions::forThisComputer(isSimulator);
+    if (!documents.empty())
+        options.roots.documents = documents;
+    platform::Engine engine(std::move(options));
+    const app::Application application(engine);
+    engine.run();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
     try {
-        platform::EngineOptions options = platform::EngineOptions::forThisComputer(isSimulator);
-        if (!documents.empty())
-            options.roots.documents = documents;
-        platform::Engine engine(std::move(options));
-        const app::Application application(engine);
-        engine.run();
+        return run(argc, argv);
     } catch (const std::exception& error) {
         std::cerr << "velmarine: " << error.what() << '\n';
-        return 1;
+    } catch (...) {
+        std::cerr << "velmarine: an unknown error\n";
     }
+    return 1;
 }

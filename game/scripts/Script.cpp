@@ -363,7 +363,7 @@ void Script::revealStage(std::string_view stageName, std::string_view cue) {
     });
 }
 
-void Script::flicker(Flicker lamp, int attempt) {
+void Script::flicker(const Flicker& lamp, int attempt) {
     constexpr int attempts = 4;
     constexpr float gainPerAttempt = 0.2f;
     const auto pause = [this] { return random(50, 200); };

@@ -186,7 +186,7 @@ protected:
         std::function<bool()> isAudible = {};
     };
     /// A tired lamp coming on.
-    void flicker(Flicker flicker, int attempt = 1);
+    void flicker(const Flicker& flicker, int attempt = 1);
 
 private:
     template <class Rule>

@@ -125,8 +125,10 @@ std::string StageOrder::getNextStage() {
 }
 
 std::string StageOrder::getPreviousStage() const {
+    if (!goingBackEnabled)
+        return {};
     const auto slot = slotOf(stage->getName());
-    if (!goingBackEnabled || !slot)
+    if (!slot)
         return {};
     return *slot == 1 ? std::string(hub::stages::consoles) : getStageName(getLoadedStage(*slot - 1));
 }

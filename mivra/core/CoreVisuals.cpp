@@ -31,7 +31,7 @@ std::optional<Effect> effectFrom(std::string_view prefix, const Value& params) {
         if (value.isNumber())
             effect.parameters[key] = value.real();
         for (const auto& [member, number] : value.map())
-            effect.parameters[key + "." + member] = number.real();
+            effect.parameters[fmt::format("{}.{}", key, member)] = number.real();
     }
     return effect;
 }

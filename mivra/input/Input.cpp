@@ -187,8 +187,8 @@ bool Input::jumpToPointOfInterest(DisplayObject& object) {
 }
 
 void Input::jumpToNearestPointOfInterest(float angle) {
-    for (float turn = 0; turn < 360; turn += searchTurn)
-        if (DisplayObject* object = nearestInCone(angle + turn)) {
+    for (int turn = 0; turn * searchTurn < 360; ++turn)
+        if (DisplayObject* object = nearestInCone(angle + float(turn) * searchTurn)) {
             jumpToPointOfInterest(*object);
             return;
         }

@@ -13,7 +13,9 @@ using Started = std::map<std::string, Handle<platform::Task>, std::less<>>;
 
 std::string orRandom(std::string name, brondel::Random& random) {
     constexpr int length = 10;
-    return name.empty() ? random.string(length, {.includeSymbols = false, .includeSpaces = false}) : name;
+    if (!name.empty())
+        return name;
+    return random.string(length, {.includeSymbols = false, .includeSpaces = false});
 }
 
 void cancel(brondel::NamedTasks& registry, Started& started, std::string_view name) {

@@ -37,6 +37,7 @@ void tellPropScripts(Stage& stage, Hook hook, Args&... args) {
 
 } // namespace
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): each visit writes its target into this copy.
 bool PropPointer::input(PointerEvent event) {
     if (!event.phase)
         dropLostHolds();

@@ -55,15 +55,15 @@ void Button::highlight() {
             if (auto* other = dynamic_cast<Button*>(child))
                 other->unhighlight();
     Control::highlight();
-    paint(white, black);
+    setColours(white, black);
 }
 
 void Button::unhighlight() {
     Control::unhighlight();
-    paint(black, white);
+    setColours(black, white);
 }
 
-void Button::paint(Colour back, Colour front) {
+void Button::setColours(Colour back, Colour front) {
     background().fillColour = back;
     for (platform::Shape* shape : {_caption.get(), _icon.get()})
         if (shape)

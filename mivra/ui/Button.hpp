@@ -42,7 +42,7 @@ public:
     bool input(const PointerEvent& event);
 
 private:
-    void paint(Colour back, Colour front);
+    void setColours(Colour back, Colour front);
 
     Handle<platform::Group> _radioGroup;
     ButtonParams::Callback _onPress;

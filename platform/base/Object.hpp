@@ -61,7 +61,7 @@ public:
 
     /// Reaches a destroyed object too, until its memory is freed. After that it throws, and never dangles.
     T& operator*() const {
-        if (!_phase || *_phase == Object::Phase::Freed)
+        if (!_phase || !_object || *_phase == Object::Phase::Freed)
             throwStaleHandle();
         return *_object;
     }

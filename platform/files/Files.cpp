@@ -152,6 +152,7 @@ std::vector<Files::Entry> Files::list(const Path& folder) const {
     }
 
     std::vector<Entry> entries;
+    entries.reserve(byName.size());
     for (auto& [name, entry] : byName)
         entries.push_back(std::move(entry));
     return entries;

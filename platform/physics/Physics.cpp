@@ -87,7 +87,10 @@ struct Physics::World final : b2ContactListener {
     }
 
     void note(b2Contact& contact, std::optional<float> impulse) {
-        const auto wrapperOf = [](b2Body* body) { return reinterpret_cast<Body*>(body->GetUserData().pointer); };
+        // Box2D keeps a body's user data as a number.
+        const auto wrapperOf = [](b2Body* body) {
+            return reinterpret_cast<Body*>(body->GetUserData().pointer); // NOLINT(performance-no-int-to-ptr)
+        };
         b2Body* a = contact.GetFixtureA()->GetBody();
         b2Body* b = contact.GetFixtureB()->GetBody();
         for (const auto& [body, other] : {std::pair(a, b), std::pair(b, a)}) {

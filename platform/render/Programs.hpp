@@ -29,7 +29,7 @@ private:
         bool isTextured = false;
         std::size_t stencilCount = 0;
 
-        auto operator<=>(const Features&) const = default;
+        auto operator<=>(const Features&) const = default; // NOLINT(modernize-use-nullptr): a defaulted comparison
     };
 
     struct Program {

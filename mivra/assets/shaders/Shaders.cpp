@@ -52,7 +52,7 @@ bool loadShader(platform::Engine& engine, std::string_view name) {
     for (const char* folder : {"game/shaders", "mivra/assets/shaders"}) {
         platform::EffectDefinition effect{std::string(name)};
         if (readInto(effect, engine.files, folder, name)) {
-            engine.display.defineEffect(std::move(effect));
+            engine.display.defineEffect(effect);
             return true;
         }
     }

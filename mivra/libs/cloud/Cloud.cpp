@@ -61,12 +61,13 @@ void Cloud::download(std::string_view gameId, std::function<void(const Value&)> 
 
 void Cloud::transfer(platform::HttpRequest request, std::function<void(const HttpResponse&)> onAnswer) {
     if (request.url.empty()) {
-        engine.scheduler.performWithDelay(0, [onAnswer] { onAnswer({.error = "There is no address."}); });
+        engine.scheduler.performWithDelay(
+            0, [onAnswer = std::move(onAnswer)] { onAnswer({.error = "There is no address."}); });
         return;
     }
 
     engine.display.setActivityIndicator(++_transfersUnderWay > 0);
-    engine.http.request(std::move(request), [this, onAnswer](const HttpResponse& answer) {
+    engine.http.request(std::move(request), [this, onAnswer = std::move(onAnswer)](const HttpResponse& answer) {
         if (answer.isError())
             engine.log.warning("Network error: {}", answer.error);
         engine.display.setActivityIndicator(--_transfersUnderWay > 0);

@@ -46,7 +46,7 @@ Value describe(const ContainerOptions& options) {
 
 Container::Container(Foundation& foundation, platform::Engine& engine, std::string name)
     : Member(foundation, engine),
-      _file(platform::Path::document(name + ".brondelData")),
+      _file(platform::Path::document(std::move(name) + ".brondelData")),
       _systemEvents(engine.events.on<platform::SystemEvent>([this](platform::SystemEvent event) { system(event); })) {}
 
 void Container::init(ContainerOptions options) {

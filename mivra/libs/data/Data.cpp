@@ -34,7 +34,8 @@ Container* Data::importContainer(std::string_view text, std::string_view name, C
         return nullptr;
 
     // A container that is known but not yet initiated must get its key before it reads its file.
-    Container& container = getContainer(name) ? *getContainer(name) : loadContainer(name);
+    Container* const known = getContainer(name);
+    Container& container = known ? *known : loadContainer(name);
     if (!container.isInitiated())
         container.init(std::move(options));
     for (const auto& [box, boxText] : boxes.map())

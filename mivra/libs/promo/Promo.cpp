@@ -84,7 +84,7 @@ void Promo::show(std::optional<TweenParams> fade, bool noFade) {
                         onAnswer);
 }
 
-void Promo::hide(std::optional<TweenParams> fade, bool instant) {
+void Promo::hide(const std::optional<TweenParams>& fade, bool instant) {
     _fade.reset();
     if (instant || !_overlay)
         return _overlay.reset();

@@ -27,7 +27,7 @@ public:
 
     /// Shows the next promotion, if there is one, fading in from the given values.
     void show(std::optional<platform::TweenParams> fade = {}, bool noFade = false);
-    void hide(std::optional<platform::TweenParams> fade = {}, bool instant = false);
+    void hide(const std::optional<platform::TweenParams>& fade = {}, bool instant = false);
     bool isShowing() const { return bool(_overlay); }
 
     void disable();

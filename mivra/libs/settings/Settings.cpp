@@ -22,7 +22,7 @@ std::string_view variantSuffixOf(std::string_view platform) {
 
 /// A text never keeps a comma, and one that spells a boolean or a number becomes that.
 Value parseValue(const std::string& written) {
-    const Value value = Value::parsePrefix(written);
+    Value value = Value::parsePrefix(written);
     if (!value.isAbsent() && !value.isText())
         return value;
 

@@ -11,7 +11,7 @@ public:
 protected:
     /// The hooks stay as they are once `done` is set. `onLamp` hears a hook's lamp go on and off.
     void addHooks(
-        StageFlag done, std::function<void(bool isOn)> onLamp = [](bool) {}) {
+        StageFlag done, const std::function<void(bool isOn)>& onLamp = [](bool) {}) {
         for (const Prop* hook : props("hook"))
             hide({pulled(*hook), lit(*hook)});
 
