@@ -8,6 +8,7 @@
 #include "mivra/stage/Stage.hpp"
 #include "platform/display/Shapes.hpp"
 
+#include <cmath>
 #include <fmt/core.h>
 
 namespace mivra {

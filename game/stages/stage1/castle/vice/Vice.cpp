@@ -1,5 +1,7 @@
 #include "game/stages/stage1/castle/Castle.hpp"
 
+#include <cmath>
+
 namespace game::castle {
 namespace {
 

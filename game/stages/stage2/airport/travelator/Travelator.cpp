@@ -1,5 +1,7 @@
 #include "game/stages/stage2/airport/Airport.hpp"
 
+#include <cmath>
+
 namespace game::airport {
 namespace {
 
