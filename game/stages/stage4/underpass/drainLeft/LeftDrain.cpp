@@ -26,6 +26,8 @@ private:
             show({"jumpersPlaced", "waterSoakedUp"});
             light(prop("waterSoakedUp"), false);
             tween(prop("waterSoakedUp"), {.time = soakTime, .alpha = 1});
+            // Nothing here shows that the other drain has emptied too, so he hears it.
+            say("|They drink it all up. Something gurgles away under the other grate too.|");
         });
     }
 };
