@@ -45,11 +45,14 @@ std::shared_ptr<Bitmap> decodeSmall(const std::string& bytes, int minimumWidth) 
 }
 
 /// Runs on a thread of its own. The decoder's error texts are kept per thread, and a thread that the library did not
-/// start must give them back itself.
+/// start must give them back itself, however the decoding ends.
 std::shared_ptr<Bitmap> decodeSmallElsewhere(const std::string& bytes, int minimumWidth) {
-    std::shared_ptr<Bitmap> bitmap = decodeSmall(bytes, minimumWidth);
-    SDL_TLSCleanup();
-    return bitmap;
+    struct ErrorTextsGiver {
+        ErrorTextsGiver() = default;
+        ErrorTextsGiver(const ErrorTextsGiver&) = delete;
+        ~ErrorTextsGiver() { SDL_TLSCleanup(); }
+    } const giver;
+    return decodeSmall(bytes, minimumWidth);
 }
 
 } // namespace
