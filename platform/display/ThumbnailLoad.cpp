@@ -47,11 +47,9 @@ std::shared_ptr<Bitmap> decodeSmall(const std::string& bytes, int minimumWidth) 
 /// Runs on a thread of its own. The decoder's error texts are kept per thread, and a thread that the library did not
 /// start must give them back itself, however the decoding ends.
 std::shared_ptr<Bitmap> decodeSmallElsewhere(const std::string& bytes, int minimumWidth) {
-    struct ErrorTextsGiver {
-        ErrorTextsGiver() = default;
-        ErrorTextsGiver(const ErrorTextsGiver&) = delete;
-        ~ErrorTextsGiver() { SDL_TLSCleanup(); }
-    } const giver;
+    struct GivesBackErrorTexts {
+        ~GivesBackErrorTexts() { SDL_TLSCleanup(); }
+    } const onExit;
     return decodeSmall(bytes, minimumWidth);
 }
 

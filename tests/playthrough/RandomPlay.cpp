@@ -71,6 +71,7 @@ private:
             }
         core().frontend->hidePopup();
     }
+
     int below(std::size_t limit) { return int(_dice() % limit); }
 
     Point anywhere() {
