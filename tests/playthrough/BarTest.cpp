@@ -119,7 +119,8 @@ TEST_P(Bar, RefusesWrongCodesAndTakesTheTuneInEitherOctave) {
     player.back();
 
     player.visit("stage3-bar-bar");
-    player.click("box");
+    player.use("chip1", "box");
+    EXPECT_EQ(player.stageName(), "stage3-bar-bar-box");
     player.use("chip1");
     EXPECT_EQ(player.stageName(), "stage3-bar-bar-box");
 }

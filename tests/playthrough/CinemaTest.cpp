@@ -38,9 +38,14 @@ void switchOnTelevisions(Player& player) {
     player.visit("stage2-cinema-floorHatch-ringBox");
     player.back(2);
 
-    player.visit("stage2-cinema-tvs");
-    if (player.holds("tvRemote"))
+    // Offered to the televisions from across the foyer, the remote takes the player up to them.
+    if (player.holds("tvRemote")) {
+        player.use("tvRemote", "tvs");
+        EXPECT_EQ(player.stageName(), "stage2-cinema-tvs");
         player.use("tvRemote");
+    } else {
+        player.visit("stage2-cinema-tvs");
+    }
     player.back();
 }
 

@@ -23,6 +23,8 @@ private:
         for (Prop* hatch : props("keypadHatch"))
             hatch->setVisible(isSet(keypadsSolvedViaDoor(hatch->index())));
         showIf(isSet(tvsEnabled), {"trailers"});
+        // From across the foyer the remote would reach nothing; the player means the close-up.
+        onUse("tvRemote", "tvs", [this](Prop&) { goTo(stages::tvs); });
         if (isSet(tvsEnabled))
             playTvSound(tvVolume);
 

@@ -13,6 +13,9 @@ private:
     void build() override {
         showIf(isSet(boxOpen), {"openLid"});
         onClick("box", [this] { goTo(isSet(boxOpen) ? stages::openBox : stages::box); });
+        // A chip offered to the box from here is meant for its lid, seen closer.
+        for (const char* chip : {"chip1", "chip2"})
+            onUse(chip, "box", [this](Prop&) { goTo(isSet(boxOpen) ? stages::openBox : stages::box); });
     }
 };
 
