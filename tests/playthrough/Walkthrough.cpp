@@ -49,6 +49,7 @@ void enterLoop(Player& player, const std::vector<std::string>& order) {
         if (loaded(slot) != order.at(slot - 1))
             player.use(Location::named(order.at(slot - 1))->plate(), {"console", slot});
     player.wait(3000);
+    EXPECT_EQ(player.prop("openDoor").as<mivra::props::States>().getState(), order.front());
     player.click("door");
     player.waitForStage(Location::named(order.front())->stageName());
 }
