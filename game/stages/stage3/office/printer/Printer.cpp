@@ -25,6 +25,7 @@ private:
             set(justPrinted, false);
             useUp("paper");
             showSheet();
+            say("|Loaded. Now it needs telling what to print.|");
         });
     }
 
