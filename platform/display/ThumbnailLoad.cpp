@@ -13,22 +13,6 @@ namespace platform {
 namespace {
 
 using render::Pixels;
-using render::Rgba;
-
-Pixels halved(const Pixels& pixels) {
-    Pixels half({pixels.size.width / 2, pixels.size.height / 2});
-    for (int y = 0; y < half.size.height; ++y)
-        for (int x = 0; x < half.size.width; ++x) {
-            const Rgba* above = &pixels.at(2 * x, 2 * y);
-            const Rgba* below = &pixels.at(2 * x, 2 * y + 1);
-            const auto mean = [&](std::uint8_t Rgba::*channel) {
-                return std::uint8_t(
-                    (above[0].*channel + above[1].*channel + below[0].*channel + below[1].*channel + 2) / 4);
-            };
-            half.at(x, y) = {mean(&Rgba::red), mean(&Rgba::green), mean(&Rgba::blue), mean(&Rgba::alpha)};
-        }
-    return half;
-}
 
 std::shared_ptr<Bitmap> decodeSmall(const std::string& bytes, int minimumWidth) {
     std::istringstream header(bytes);
@@ -36,7 +20,7 @@ std::shared_ptr<Bitmap> decodeSmall(const std::string& bytes, int minimumWidth) 
     if (!pixels)
         return nullptr;
     while (pixels->size.width / 2 >= std::max(minimumWidth, 1) && pixels->size.height > 1)
-        pixels = halved(*pixels);
+        pixels = render::halved(*pixels);
 
     std::ranges::transform(pixels->data, pixels->data.begin(), render::unpremultiplied);
     auto bitmap = std::make_shared<Bitmap>(pixels->size);

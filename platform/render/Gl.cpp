@@ -52,6 +52,18 @@ GlObject makeTexture(PixelSize size, const Rgba* data, GLenum format) {
     return {texture, [](GLuint name) { glDeleteTextures(1, &name); }};
 }
 
+void addMipmaps(const GlObject& texture, const Pixels& pixels) {
+    glBindTexture(GL_TEXTURE_2D, texture.name());
+    const Pixels* level = &pixels;
+    Pixels smaller;
+    for (GLint number = 1; level->size.width > 1 || level->size.height > 1; ++number) {
+        smaller = halved(*level);
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA, smaller.size.width, smaller.size.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, smaller.data.data());
+        level = &smaller;
+    }
+}
+
 GlObject makeFramebuffer(const GlObject& texture) {
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);

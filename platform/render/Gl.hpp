@@ -31,6 +31,10 @@ private:
 /// A texture clamped at its edges, left bound. `data` may be null.
 GlObject makeTexture(PixelSize size, const Rgba* data, GLenum format = GL_RGBA);
 
+/// The same texture with every smaller level filled from `pixels`, its first, and filtered through them. Made here
+/// rather than by the driver, which on a software renderer first compiles a program to do it.
+void addMipmaps(const GlObject& texture, const Pixels& pixels);
+
 /// A framebuffer that draws into `texture`, left bound.
 GlObject makeFramebuffer(const GlObject& texture);
 

@@ -23,6 +23,24 @@ bool Pixels::isOpaque() const {
     return std::ranges::all_of(data, [](Rgba pixel) { return pixel.alpha == 255; });
 }
 
+Pixels halved(const Pixels& pixels) {
+    Pixels half({std::max(pixels.size.width / 2, 1), std::max(pixels.size.height / 2, 1)});
+    const auto clampedX = [&](int x) { return std::min(x, pixels.size.width - 1); };
+    const auto clampedY = [&](int y) { return std::min(y, pixels.size.height - 1); };
+    for (int y = 0; y < half.size.height; ++y) {
+        for (int x = 0; x < half.size.width; ++x) {
+            const Rgba& a = pixels.at(clampedX(2 * x), clampedY(2 * y));
+            const Rgba& b = pixels.at(clampedX(2 * x + 1), clampedY(2 * y));
+            const Rgba& c = pixels.at(clampedX(2 * x), clampedY(2 * y + 1));
+            const Rgba& d = pixels.at(clampedX(2 * x + 1), clampedY(2 * y + 1));
+            const auto mean = [](int p, int q, int r, int s) { return std::uint8_t((p + q + r + s + 2) / 4); };
+            half.at(x, y) = {mean(a.red, b.red, c.red, d.red), mean(a.green, b.green, c.green, d.green),
+                             mean(a.blue, b.blue, c.blue, d.blue), mean(a.alpha, b.alpha, c.alpha, d.alpha)};
+        }
+    }
+    return half;
+}
+
 Rgba premultiplied(Rgba straight) {
     if (straight.alpha == 255)
         return straight;

@@ -45,6 +45,10 @@ private:
     std::size_t indexOf(int x, int y) const { return areaOf({size.width, y}) + std::size_t(x); }
 };
 
+/// Half as wide and as high, never less than one pixel: each pixel the mean of the two by two that it stands for, as
+/// a mipmap's next level. An odd last row or column is left out.
+Pixels halved(const Pixels& pixels);
+
 Rgba premultiplied(Rgba straight);
 Rgba unpremultiplied(Rgba pixel);
 

@@ -154,11 +154,13 @@ std::vector<Renderer::Batch> Renderer::batch(std::span<const DrawCommand> comman
     std::vector<Batch> batches;
     for (const DrawCommand& command : commands) {
         const Bounds scissor = scissorOf(command, toPixels, region);
-        if (isEmpty(intersected(scissor, inflated(toPixels(command.reach()), fringeReach))) || !loadTextures(command))
+        const bool isDrawnSmall = isShrunk(command, toPixels);
+        if (isEmpty(intersected(scissor, inflated(toPixels(command.reach()), fringeReach))) ||
+            !loadTextures(command, isDrawnSmall))
             continue;
 
         const bool isBlended = !(command.fill.texture && isOpaque(command) && crispBoxOf(command, toPixels));
-        const Batch next{&command, scissor, isShrunk(command, toPixels), isBlended, mesh.indices.size(), 0};
+        const Batch next{&command, scissor, isDrawnSmall, isBlended, mesh.indices.size(), 0};
         const Batch* last = batches.empty() ? nullptr : &batches.back();
         if (!last || !haveSameState(*last->command, command) || last->scissor != scissor ||
             last->isShrunk != next.isShrunk || last->isBlended != isBlended)
@@ -199,13 +201,13 @@ bool Renderer::isOpaque(const DrawCommand& command) {
            !command.shading.kernel && command.stencils.empty() && (!fill.texture || load(fill.texture).isOpaque);
 }
 
-bool Renderer::loadTextures(const DrawCommand& command) {
-    return (!command.fill.texture || load(command.fill.texture).object) &&
+bool Renderer::loadTextures(const DrawCommand& command, bool isShrunk) {
+    return (!command.fill.texture || load(command.fill.texture, isShrunk).object) &&
            std::ranges::all_of(command.stencils,
                                [&](const Stencil& stencil) { return bool(load(stencil.texture).object); });
 }
 
-TextureCache::Entry& Renderer::load(const TexturePtr& texture) {
+TextureCache::Entry& Renderer::load(const TexturePtr& texture, bool needsMipmaps) {
     if (TextureCache::Entry* entry = _textures.find(texture))
         return *entry;
     if (const Recording* recording = texture->recording()) {
@@ -216,7 +218,10 @@ TextureCache::Entry& Renderer::load(const TexturePtr& texture) {
     const std::shared_ptr<const Pixels> pixels = std::get<PixelSource>(texture->source)();
     if (!pixels)
         return _textures.insert(texture, {}, false);
-    return _textures.insert(texture, makeTexture(pixels->size, pixels->data.data()), pixels->isOpaque());
+    GlObject object = makeTexture(pixels->size, pixels->data.data());
+    if (needsMipmaps)
+        addMipmaps(object, *pixels);
+    return _textures.insert(texture, std::move(object), pixels->isOpaque(), needsMipmaps);
 }
 
 } // namespace platform::render

@@ -49,8 +49,9 @@ private:
     void submit(const Batch& batch, const Mesh& mesh, const Transform& toPixels, PixelSize target);
     bool covers(const DrawCommand& command, const Transform& toPixels, const Bounds& region);
     bool isOpaque(const DrawCommand& command);
-    bool loadTextures(const DrawCommand& command);
-    TextureCache::Entry& load(const TexturePtr& texture);
+    bool loadTextures(const DrawCommand& command, bool isShrunk);
+    /// A picture's mipmaps are best made as it is loaded, if it is to be drawn small at once.
+    TextureCache::Entry& load(const TexturePtr& texture, bool needsMipmaps = false);
 
     Programs _programs;
     TextureCache _textures;

@@ -24,9 +24,15 @@ TextureCache::Entry* TextureCache::find(const TexturePtr& texture) {
     return &found->second;
 }
 
-TextureCache::Entry& TextureCache::insert(const TexturePtr& texture, GlObject object, bool isOpaque) {
-    const std::size_t bytes = object ? areaOf(texture->size) * sizeof(Rgba) : 0;
-    return _entries[texture] = {.object = std::move(object), .bytes = bytes, .isOpaque = isOpaque, .lastUse = _round};
+TextureCache::Entry& TextureCache::insert(const TexturePtr& texture, GlObject object, bool isOpaque, bool hasMipmaps) {
+    std::size_t bytes = object ? areaOf(texture->size) * sizeof(Rgba) : 0;
+    if (hasMipmaps)
+        bytes += bytes / 3;
+    return _entries[texture] = {.object = std::move(object),
+                                .bytes = bytes,
+                                .isOpaque = isOpaque,
+                                .hasMipmaps = hasMipmaps,
+                                .lastUse = _round};
 }
 
 void TextureCache::trim(const DrawList& onScreen) {

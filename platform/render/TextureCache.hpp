@@ -18,7 +18,8 @@ public:
         bool hasMipmaps = false;
         std::uint64_t lastUse = 0;
 
-        /// Binds it to a texture unit. Mipmaps are made only once a texture is drawn small enough to need them.
+        /// Binds it to a texture unit. Mipmaps not made with the texture are made once it is drawn small enough to need
+        /// them.
         void bind(std::size_t unit, bool isShrunk);
     };
 
@@ -27,7 +28,7 @@ public:
 
     /// An entry stays where it is until `trim`.
     Entry* find(const TexturePtr& texture);
-    Entry& insert(const TexturePtr& texture, GlObject object, bool isOpaque);
+    Entry& insert(const TexturePtr& texture, GlObject object, bool isOpaque, bool hasMipmaps = false);
 
     /// Drops what nobody can draw again, and then the longest unused until the rest is within the budget.
     void trim(const DrawList& onScreen);

@@ -53,6 +53,14 @@ TEST_F(Pictures, TexturesAreMadeWhenDrawnAndKeptWithinABudget) {
     EXPECT_THAT(host.pixel({50, 100}), Looks(red));
 }
 
+TEST_F(Pictures, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+    // Every sixth pair of columns is white. Drawn at a sixth of its size, with no filtering beyond the nearest four
+    // texels, each pixel would fall on such a pair and come out white.
+    writePicture("stripes.png", {120, 120}, [](int x, int) { return x % 6 == 2 || x % 6 == 3 ? white : black; });
+    placed(root.add<Image>("stripes.png", Size{10, 10}), {100, 100});
+    EXPECT_NEAR(litArea(), 100.0f / 3, 4);
+}
+
 TEST_F(Pictures, AnImageKeepsADocumentThatIsThenReplaced) {
     writeHalves(Path::document("photo.png"), {20, 20}, red, red);
     placed(root.add<Image>(Path::document("photo.png")), {50, 50});
