@@ -90,10 +90,9 @@ void InventoryBar::toFront() {
 void InventoryBar::open(bool instant) {
     if (ui::isSceneCovered(*this))
         return;
-    if (!_isOpen) {
-        mivra.hud->registerButtons(section);
-        registerProps();
-    }
+    // Props shown since the last opening become reachable from the bar too.
+    mivra.hud->registerButtons(section);
+    registerProps();
     mivra.hints->close();
     mivra.input->setCurrentPOISection(section);
     if (!_isOpen && !dragged() && Brondel.Settings.get("inventoryDeselectItemOnClose"))

@@ -40,7 +40,12 @@ void resizePanel(platform::Rect& panel, Size size) {
 }
 
 float androidStatusBarHeight(const Context& context) {
-    return context.Brondel.Device.isAndroid() ? context.engine.system.statusBarHeight : 0;
+    // From API level 27 on, the game draws under the status bar, which then takes no room from it.
+    constexpr int levelWithoutStatusBarRoom = 27;
+    const brondel::Device& device = context.Brondel.Device;
+    if (!device.isAndroid() || device.getAPILevel().value_or(0) >= levelWithoutStatusBarRoom)
+        return 0;
+    return context.engine.system.statusBarHeight;
 }
 
 bool isSceneCovered(const Context& context) {

@@ -18,7 +18,7 @@ float panelWidth(const Context& context);
 /// Black at the given opacity, with round corners and a faint edge.
 platform::Rect& addPanel(platform::Group& parent, Size size, float opacity);
 void resizePanel(platform::Rect& panel, Size size);
-/// 0 on every other platform.
+/// 0 on every other platform, and on Android from API level 27 on.
 float androidStatusBarHeight(const Context& context);
 
 /// By the menu, a title card or a photo's canvas. No panel opens then, and no photo is taken.

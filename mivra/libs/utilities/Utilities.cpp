@@ -26,7 +26,11 @@ bool Utilities::deleteFile(std::string_view name, Directory dir) {
 }
 
 bool Utilities::fileExists(std::string_view name, Directory dir) const {
-    return engine.files.exists({std::string(name), dir});
+    const platform::Path path(std::string(name), dir);
+    // Android's packaged resources are no regular files, but they open.
+    if (Brondel.Device.isAndroid() && engine.files.read(path))
+        return true;
+    return engine.files.exists(path);
 }
 
 Value Utilities::decodeJsonFile(std::string_view name, Directory dir) const {

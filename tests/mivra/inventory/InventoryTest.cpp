@@ -1,10 +1,15 @@
 #include "mivra/inventory/Inventory.hpp"
 
 #include "mivra/flyers/Flyers.hpp"
+#include "mivra/input/Input.hpp"
 #include "mivra/messages/Messages.hpp"
+#include "mivra/props/Prop.hpp"
+#include "mivra/stage/Stage.hpp"
 #include "tests/support/Workshop.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace test {
 namespace {
@@ -114,6 +119,16 @@ TEST(InventoryBar, OpeningAnOpenBarKeepsTheSelectionAndClosingDropsIt) {
     EXPECT_EQ(game.inventory().getCurrentlySelectedItemID(), "key");
     game.inventory().close();
     EXPECT_FALSE(game.inventory().getCurrentlySelectedItemID());
+}
+
+TEST(InventoryBar, OpeningAgainMakesPropsMadeSinceReachable) {
+    Workshop game;
+    game.carry({"key"});
+    game.inventory().open(true);
+    mivra::Prop& hatch = game.stage().createProp(
+        platform::Value::parse(R"({"id": "hatch", "visual": {"type": "shape", "width": 20, "height": 20}})"));
+    game.inventory().open(true);
+    EXPECT_EQ(std::ranges::count(game.mivra().input->getPointsOfInterest("inventory"), hatch.getVisual()), 1);
 }
 
 TEST(InventoryBar, NavigationWrapsSidewaysAndStopsAtTheTopAndBottom) {
