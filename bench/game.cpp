@@ -36,9 +36,11 @@ void collectStages(const platform::Files& files, const std::string& path, std::v
             collectStages(files, path + "/" + entry.name, stages);
 }
 
+/// Stands in the hub, shown as it would be, since the game has always drawn a stage before the first change.
 std::vector<std::string> stagesOfAllLocations(test::HeadlessGame& game) {
     game.mivra().flashbacksDisabled = true;
     game.enter("hub2");
+    drawAndFinish(game);
     std::vector<std::string> stages;
     for (const char* area : {"stage1", "stage2", "stage3", "stage4"})
         collectStages(game->files, area, stages);
@@ -68,7 +70,6 @@ void loadingOneFullPicture(benchmark::State& state) {
         // A picture already on show keeps its texture, so each round makes a new one from the file.
         engine->display.forgetImage(picture);
         platform::Image& image = engine->display.add<platform::Image>(picture);
-        image.setScale(0.01f);
         engine->display.draw();
         engine->window.present();
         image.destroy();
