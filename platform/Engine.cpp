@@ -6,6 +6,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/net/Http.hpp"
 #include "platform/physics/Physics.hpp"
+#include "platform/system/Memory.hpp"
 #include "platform/system/Window.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/time/Scheduler.hpp"
@@ -68,6 +69,7 @@ Engine::Engine(EngineOptions options)
       steam(_services->options.steam.get()),
       attribution(_services->options.attribution.get()),
       seed(_services->options.seed) {
+    giveBackLargeBlocks();
     _services->backKey = events.on<BackKeyUnhandled>([this](const BackKeyUnhandled&) { requestExit(); });
 }
 

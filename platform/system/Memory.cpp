@@ -15,4 +15,14 @@ std::size_t heapMemoryUsed() {
 #endif
 }
 
+void giveBackLargeBlocks() {
+#ifdef __GLIBC__
+    // A decoded picture takes megabytes for a moment. Left to itself the C library starts to keep such blocks in its
+    // heap once the first is freed, where they stay resident and leave gaps that the next, larger picture cannot use:
+    // memory that grew over a second visit to every stage, and a higher peak.
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+}
+
 } // namespace platform
