@@ -41,8 +41,11 @@ std::optional<std::string> Theatre::changeStage(std::string_view name, const Tra
         return {};
     }
 
+    // A change of no length is a cut: played as a tween, it would hold a still of the old stage for a frame, under
+    // whatever the new one has already put back on screen.
+    const bool isCut = params.time && *params.time <= 0;
     const bool isAnimated =
-        Brondel.Settings.get("stageTransitionsEnabled") && !Brondel.Device.willGPUHaveIssuesWithCaptures();
+        !isCut && Brondel.Settings.get("stageTransitionsEnabled") && !Brondel.Device.willGPUHaveIssuesWithCaptures();
     StageTransition::Picture oldPicture = leaveCurrentStage(isAnimated);
     const Handle<Stage> stage = loadStage(path);
     if (stage)

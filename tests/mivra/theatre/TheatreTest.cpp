@@ -30,12 +30,15 @@ TEST_F(TheatreTest, AChangeCallsTheHooksInOrderAndRefusesASecondChange) {
     EXPECT_FALSE(theatre().hasStageBeenVisited("blue", 2));
 }
 
-TEST_F(TheatreTest, WithoutTransitionsAChangeEndsWithinTheCall) {
-    start({.settings = {{"stageTransitionsEnabled", false}}}).enter("red");
-    theatre().changeStage("blue");
-    EXPECT_FALSE(theatre().isChangingStage());
-    EXPECT_THAT(hooks.heard, Contains("blue:postBuild"));
-    EXPECT_EQ(colourAt(fromCentre({0, -60})), "blue");
+TEST_F(TheatreTest, WithoutTransitionsOrForACutAChangeEndsWithinTheCall) {
+    for (const bool isCut : {false, true}) {
+        SCOPED_TRACE(isCut ? "a cut" : "transitions off");
+        start({.settings = {{"stageTransitionsEnabled", isCut}}}).enter("red");
+        theatre().changeStage("blue", {.time = isCut ? std::optional(0.0) : std::nullopt});
+        EXPECT_FALSE(theatre().isChangingStage());
+        EXPECT_THAT(hooks.heard, Contains("blue:postBuild"));
+        EXPECT_EQ(colourAt(fromCentre({0, -60})), "blue");
+    }
 }
 
 TEST_F(TheatreTest, EachTransitionShowsBothStagesHalfWay) {
