@@ -2,6 +2,9 @@
 
 #include "platform/Engine.hpp"
 
+#include <cmath>
+#include <numbers>
+
 namespace ovrisk {
 
 namespace {
@@ -52,8 +55,10 @@ void Pattern::drawSymbol(platform::Group& tile, std::string_view symbol) {
     for (const Stroke& stroke : strokes)
         if (stroke.symbol == symbol)
             addBar(tile, Size{0.1f, 0.75f} * cellSize, stroke.rotation).y = stroke.y;
-    // A dot marks the tile's top.
-    addFigure(tile, Outline::Circle, 2).y = -cellSize / 4;
+    // A dot marks the tile's top. It stands a little to the left, where no stroke of any symbol passes.
+    const float dotAngle = std::numbers::pi_v<float> / 8;
+    const float dotDistance = 0.39f * cellSize;
+    addFigure(tile, Outline::Circle, 2).setPosition(Point{-std::sin(dotAngle), -std::cos(dotAngle)} * dotDistance);
 }
 
 void Pattern::onTouchBegan(Point point) {
