@@ -38,10 +38,6 @@ void startVideo(bool isOffscreen) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-
-    // Tests open hundreds of off-screen windows, and loading the driver is most of what one costs: keep it loaded.
-    if (isOffscreen)
-        SDL_GL_LoadLibrary(nullptr);
 }
 
 /// The driver that a context loaded stays in memory until the process ends, with every library that it brought in. Were
