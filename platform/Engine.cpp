@@ -94,6 +94,7 @@ void Engine::step() {
 void Engine::run() {
     for (double due = clock.now(); !_isExitRequested;) {
         due = std::max(due, clock.now() - (maxCatchUpSteps - 1) * frameMilliseconds);
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): a deadline, not a count, kept in bounds above
         for (const double now = clock.now(); due <= now; due += frameMilliseconds)
             step();
         events.guard([this] {

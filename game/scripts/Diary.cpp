@@ -10,6 +10,8 @@
 #include "mivra/theatre/Theatre.hpp"
 #include "platform/display/Text.hpp"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/base/Log.hpp"
 #include "platform/display/Display.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 

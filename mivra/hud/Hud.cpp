@@ -194,6 +194,7 @@ HudButton* Hud::getButton(std::string_view name) const {
 
 std::vector<HudButton*> Hud::getButtons() const {
     std::vector<HudButton*> buttons;
+    buttons.reserve(_buttons.size());
     for (const Handle<HudButton>& button : _buttons)
         buttons.push_back(button.get());
     return buttons;

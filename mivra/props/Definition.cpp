@@ -3,6 +3,8 @@
 #include "platform/display/Text.hpp"
 #include "platform/physics/Physics.hpp"
 
+#include <algorithm>
+
 namespace mivra::definition {
 
 namespace {

@@ -12,6 +12,8 @@
 #include "mivra/props/Video.hpp"
 #include "mivra/stage/Stage.hpp"
 
+#include <algorithm>
+
 namespace mivra::Props {
 
 namespace {

@@ -85,7 +85,8 @@ struct DamagedFiles : testing::Test {
 
     /// VELMARINE_FUZZ_ROUNDS makes a longer run.
     static int rounds() {
-        return std::getenv("VELMARINE_FUZZ_ROUNDS") ? std::atoi(std::getenv("VELMARINE_FUZZ_ROUNDS")) : 12;
+        const char* given = std::getenv("VELMARINE_FUZZ_ROUNDS");
+        return given ? std::atoi(given) : 12;
     }
 };
 

@@ -51,7 +51,8 @@ TEST(KilledWhileSaving, TheSlotLoadsAndItsLoopStillYieldsTheKey) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string mine = fs::temp_directory_path() / fmt::format("velmarine-kill-{}", getpid());
     setenv("VELMARINE_KILL_DISK", mine.c_str(), false);
-    const std::string disk = std::getenv("VELMARINE_KILL_DISK");
+    const char* given = std::getenv("VELMARINE_KILL_DISK");
+    const std::string disk = given ? given : mine;
 
     std::mt19937 dice(fromEnvironment("VELMARINE_RANDOM_SEED", 1));
     for (int kill = 0, kills = fromEnvironment("VELMARINE_KILLS", 4); kill < kills; ++kill) {

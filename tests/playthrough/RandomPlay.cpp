@@ -30,7 +30,8 @@ public:
 
         int draw = below(1000);
         for (const auto& [share, habit] : habits) {
-            if ((draw -= share) < 0) {
+            draw -= share;
+            if (draw < 0) {
                 (this->*habit)();
                 break;
             }

@@ -21,7 +21,7 @@ std::string settingsFile(const platform::Value::Map& settings) {
 
 } // namespace
 
-HeadlessGame::HeadlessGame(GameOptions options)
+HeadlessGame::HeadlessGame(const GameOptions& options)
     : HeadlessEngine({.system = options.system,
                       .windowSize = options.windowSize,
                       .fixtures = options.fixtures,

@@ -36,7 +36,7 @@ struct GameOptions {
 /// The real application on a headless engine. Without the splash it starts on the main menu.
 class HeadlessGame : public HeadlessEngine {
 public:
-    explicit HeadlessGame(GameOptions options = {});
+    explicit HeadlessGame(const GameOptions& options = {});
     ~HeadlessGame();
 
     app::Application& application() { return *_application; }

@@ -38,7 +38,8 @@ LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> handler) : _
         std::this_thread::yield();
 }
 
-LoopbackServer::LoopbackServer(Reply reply) : LoopbackServer([reply](const Request&) { return reply; }) {}
+LoopbackServer::LoopbackServer(Reply reply)
+    : LoopbackServer([reply = std::move(reply)](const Request&) { return reply; }) {}
 
 LoopbackServer::~LoopbackServer() {
     _state->server.stop();

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -111,7 +112,7 @@ std::optional<Point> findReachablePoint(const mivra::Context& context, Prop& pro
                             [middle](Point point) { return std::hypot(point.x - middle.x, point.y - middle.y); });
 }
 
-Player::Player(Habits habits) : _habits(habits), _game(optionsFor(habits)) {}
+Player::Player(const Habits& habits) : _habits(habits), _game(optionsFor(habits)) {}
 
 Player::~Player() {
     reportWarnings();
@@ -311,9 +312,13 @@ Point Player::reach(const Target& target) {
     std::optional<Point> point;
     const auto isReachable = [&] {
         if (isReady())
-            for (Prop* candidate : matches(target))
-                if (candidate->isVisible() && (point = findReachablePoint(_game.context(), *candidate)))
+            for (Prop* candidate : matches(target)) {
+                if (!candidate->isVisible())
+                    continue;
+                point = findReachablePoint(_game.context(), *candidate);
+                if (point)
                     return true;
+            }
         return false;
     };
     waitUntil(isReachable, fmt::format("a way to reach '{}'", describe(target)));

@@ -51,7 +51,7 @@ struct Habits {
 /// folder, each step leaves a screenshot there.
 class Player {
 public:
-    explicit Player(Habits habits = {});
+    explicit Player(const Habits& habits = {});
     ~Player();
 
     /// Leaves the main menu for the game.

@@ -7,6 +7,8 @@
 #include "platform/system/SystemInfo.hpp"
 #include "platform/system/Window.hpp"
 
+#include <algorithm>
+
 namespace ovrisk {
 
 namespace {

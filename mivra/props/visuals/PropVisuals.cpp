@@ -11,6 +11,8 @@
 #include "mivra/stage/Stage.hpp"
 #include "platform/display/Display.hpp"
 
+#include <algorithm>
+
 namespace mivra::PropVisuals {
 
 namespace {

@@ -10,7 +10,6 @@ namespace {
 
 using namespace mivra;
 using namespace testing;
-using platform::Value;
 
 class AudioManagerTest : public TheatreFixture {
 protected:

@@ -11,7 +11,6 @@ namespace {
 
 using namespace mivra;
 using namespace testing;
-using platform::Value;
 
 class InputRoutingTest : public TheatreFixture {
 protected:
@@ -152,8 +151,8 @@ TEST_F(InputRoutingTest, TheCinematicBarsSwallowInputUntilTheyAreOut) {
 
 TEST_F(InputRoutingTest, TheCursorStaysAwayFromTheStagesThatDisableIt) {
     start().enter("loft");
-    for (float x = 0; x < 3; ++x) {
-        game->moveMouse(fromCentre({x, 0}));
+    for (int x = 0; x < 3; ++x) {
+        game->moveMouse(fromCentre({float(x), 0}));
         EXPECT_FALSE(cursor().isVisible());
     }
     game->enter("red");

@@ -68,9 +68,9 @@ TEST(Hotspot, FollowsWhatIsDrawnInEveryWindow) {
         };
 
         int hits = 0;
-        for (float y = -110; y < 110; y += 7)
-            for (float x = -210; x < 210; x += 7) {
-                const Point point = game.at({x, y});
+        for (int y = -110; y < 110; y += 7)
+            for (int x = -210; x < 210; x += 7) {
+                const Point point = game.at({float(x), float(y)});
                 const bool isHit = std::ranges::any_of(game.stage().getProps(), [&](const Prop* prop) {
                     return !prop->isScenery() && prop->getHotspot()->contains(point);
                 });
@@ -190,10 +190,11 @@ private:
 };
 
 test::GameOptions witnessed(Witness::Ear ear) {
-    return {
-        .files = {{"game/stages/gallery/witness/stage.cfg", R"({"props": [{"id": "p", "description": "|Hello.|",
+    return {.files = {{"game/stages/gallery/witness/stage.cfg", R"({"props": [{"id": "p", "description": "|Hello.|",
                 "scripts": [{"name": "witness"}], "visual": {"type": "shape", "radius": 20, "x": 100}}]})"}},
-        .scripts = [ear](ScriptRegistry& scripts) { scripts.addModule<Witness>("mivra.assets.scripts.witness", ear); }};
+            .scripts = [ear = std::move(ear)](ScriptRegistry& scripts) {
+                scripts.addModule<Witness>("mivra.assets.scripts.witness", ear);
+            }};
 }
 
 TEST(PropScript, HearsThePropsLifeInOrder) {

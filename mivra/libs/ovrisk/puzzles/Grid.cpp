@@ -1,5 +1,7 @@
 #include "mivra/libs/ovrisk/puzzles/Grid.hpp"
 
+#include <algorithm>
+
 namespace ovrisk {
 
 namespace {
