@@ -30,7 +30,7 @@ endfunction()
 velmarine_tests(platform_tests platform engine_support tests/platform)
 velmarine_tests(brondel_tests foundation "engine_support;brondel;ovrisk" tests/mivra/libs)
 velmarine_tests(game_tests game game_support tests
-    EXCLUDE tests/support tests/platform tests/mivra/libs tests/playthrough)
+    EXCLUDE tests/support tests/platform tests/mivra/libs tests/playthrough tests/fuzz)
 velmarine_tests(playthrough_tests playthrough game_support tests/playthrough)
 
 file(GLOB benchmarks CONFIGURE_DEPENDS bench/*.cpp)

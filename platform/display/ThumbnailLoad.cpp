@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -15,8 +14,7 @@ namespace {
 using render::Pixels;
 
 std::shared_ptr<Bitmap> decodeSmall(const std::string& bytes, int minimumWidth) {
-    std::istringstream header(bytes);
-    std::optional<Pixels> pixels = render::readImageSize(header) ? render::decodeImage(bytes) : std::nullopt;
+    std::optional<Pixels> pixels = render::decodeImage(bytes);
     if (!pixels)
         return nullptr;
     while (pixels->size.width / 2 >= std::max(minimumWidth, 1) && pixels->size.height > 1)

@@ -7,7 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <istream>
+#include <sstream>
 
 namespace platform::render {
 namespace {
@@ -121,8 +121,16 @@ std::optional<PixelSize> readImageSize(std::istream& file) {
 }
 
 std::optional<Pixels> decodeImage(std::string_view bytes) {
-    const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
-    if (!decoded)
+    // Left to guess, SDL would also take a file of another format that hides behind the signature, whatever size it
+    // then claims.
+    std::istringstream header{std::string(bytes)};
+    const std::optional<PixelSize> size = readImageSize(header);
+    if (!size)
+        return std::nullopt;
+    SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    const Surface decoded(bytes.starts_with('\x89') ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    SDL_RWclose(stream);
+    if (!decoded || decoded->w != size->width || decoded->h != size->height)
         return std::nullopt;
 
     Pixels pixels({decoded->w, decoded->h});

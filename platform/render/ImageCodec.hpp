@@ -15,6 +15,7 @@ enum class ImageFormat { Png, Jpeg };
 /// that is empty or above `maxImageSide`.
 std::optional<PixelSize> readImageSize(std::istream& file);
 
+/// Nothing for a file that `readImageSize` refuses, or whose picture is not of the size that it declares.
 std::optional<Pixels> decodeImage(std::string_view bytes);
 
 /// The bytes of a file. A PNG keeps its transparency; a JPEG shows black through it.

@@ -1,5 +1,6 @@
 #include "platform/display/Snapshot.hpp"
 #include "platform/display/Sprite.hpp"
+#include "platform/display/ThumbnailLoad.hpp"
 #include "tests/platform/display/DisplayFixture.hpp"
 
 namespace platform {
@@ -35,6 +36,18 @@ TEST_F(Pictures, MissingAndDamagedFilesAreLoggedOnceAndDrawNothing) {
     EXPECT_THAT(host.warnings(),
                 UnorderedElementsAre("The picture absent.png is missing.", "The picture cut.png is damaged.",
                                      "The picture words.jpg is damaged."));
+}
+
+TEST_F(Pictures, AFileIsReadOnlyAsTheFormatThatItsHeaderDeclares) {
+    // The header of a JPEG of 16 by 16 pixels, whose first segment holds a picture of 4 by 4 in another format.
+    const std::string other =
+        "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4'/></svg>";
+    host->files.write("hidden.jpg", "\xFF\xD8\xFF\xE0\x01\x01" + other + std::string(255 - other.size(), ' ') +
+                                        std::string("\xFF\xC0\x00\x0B\x08\x00\x10\x00\x10\x01\x01\x11\x00", 13));
+    writeHalves("whole.jpg", {16, 16}, red, blue);
+
+    EXPECT_FALSE(ThumbnailLoad(host->files, Path("hidden.jpg"), 1).take());
+    EXPECT_TRUE(ThumbnailLoad(host->files, Path("whole.jpg"), 1).take());
 }
 
 TEST_F(Pictures, TexturesAreMadeWhenDrawnAndKeptWithinABudget) {

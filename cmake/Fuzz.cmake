@@ -1,0 +1,16 @@
+# A fuzzer per reader of stored and downloaded files: cmake -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-16
+# -DVELMARINE_FUZZ=ON -DVELMARINE_TESTS=OFF, then build/fuzz/fuzz_Container NEW_CORPUS tests/fuzz/seeds/Container.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VELMARINE_FUZZ needs clang, which has libFuzzer.")
+endif()
+file(GLOB targets CONFIGURE_DEPENDS tests/fuzz/*.cpp)
+list(FILTER targets EXCLUDE REGEX "/FuzzHost.cpp$")
+add_library(fuzz_host STATIC tests/fuzz/FuzzHost.cpp)
+target_link_libraries(fuzz_host PUBLIC application)
+foreach(source IN LISTS targets)
+    cmake_path(GET source STEM name)
+    add_executable(fuzz_${name} ${source})
+    target_link_libraries(fuzz_${name} PRIVATE fuzz_host)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzz_${name} resources)
+endforeach()
