@@ -23,7 +23,9 @@ std::unique_ptr<Speaker> Speaker::open(Mixer::Output output) {
                                         ALC_FREQUENCY,
                                         Mixer::captureRate,
                                         0};
-    constexpr ALCint deviceFormat[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // No limiter: it weighs every sample, which costs the mixer most of its time. Music and ambience together peak
+    // below half of full scale, so only the loudest effects, landing on a peak of both, could clip.
+    constexpr ALCint deviceFormat[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
 
     if (output == Mixer::Output::Silent)
         return nullptr;
