@@ -25,7 +25,13 @@ Subscription EventBus::subscribe(const std::type_info& type, std::function<void(
 }
 
 void EventBus::deliver(const std::type_info& type, const void* event) {
-    channel(type).listeners.forEach([&](const auto& listener) { guard([&] { listener(event); }); });
+    channel(type).listeners.forEach([&](const auto& listener) {
+        try {
+            listener(event);
+        } catch (const std::exception& error) {
+            report(error.what());
+        }
+    });
 }
 
 void EventBus::guard(const std::function<void()>& callback) {

@@ -31,16 +31,31 @@ private:
 
 /// A list of listeners, called in the order in which they subscribed.
 ///
-/// A listener added during a call is not part of it; one dropped during a call is not reached any more.
+/// A listener added during a call is not part of it; one dropped during a call is not reached any more. A listener may
+/// also destroy the signal that calls it.
 template <class... Args>
 class Signal {
 public:
     using Listener = std::function<void(Args...)>;
 
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
     Subscription subscribe(Listener listener) {
-        std::erase_if(_entries, [](const auto& entry) { return !entry->isListening; });
-        const auto& entry = _entries.emplace_back(std::make_shared<Entry>(std::move(listener), true));
+        // The entries of dropped listeners go only while no call walks the list.
+        if (_state->callsUnderway == 0)
+            std::erase_if(_state->entries, [](const auto& entry) { return !entry->isListening; });
+        const auto& entry = _state->entries.emplace_back(std::make_shared<Entry>(std::move(listener), true));
         return Subscription({entry, &entry->isListening});
+    }
+
+    /// Drops every listener.
+    void clear() {
+        for (const auto& entry : _state->entries)
+            entry->isListening = false;
+        if (_state->callsUnderway == 0)
+            _state->entries.clear();
     }
 
     void operator()(Args... args) const {
@@ -49,10 +64,17 @@ public:
 
     template <class Visitor>
     void forEach(Visitor visit) const {
-        const auto snapshot = _entries;
-        for (const auto& entry : snapshot)
-            if (entry->isListening)
-                visit(entry->listener);
+        const std::shared_ptr<State> state = _state;
+        ++state->callsUnderway;
+        const struct Leaving {
+            State& state;
+            ~Leaving() { --state.callsUnderway; }
+        } leaving{*state};
+
+        // By index, as listeners may subscribe others; an entry stays where it is until no call is underway.
+        for (std::size_t i = 0, count = state->entries.size(); i < count; ++i)
+            if (const Entry& entry = *state->entries[i]; entry.isListening)
+                visit(entry.listener);
     }
 
 private:
@@ -61,7 +83,12 @@ private:
         bool isListening;
     };
 
-    std::vector<std::shared_ptr<Entry>> _entries;
+    struct State {
+        std::vector<std::shared_ptr<Entry>> entries;
+        int callsUnderway = 0;
+    };
+
+    std::shared_ptr<State> _state = std::make_shared<State>();
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/base/EventBus.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/base/Object.hpp"
+#include "platform/base/Signal.hpp"
 #include "platform/base/Value.hpp"
 
 #include <gmock/gmock.h>
@@ -71,6 +72,29 @@ TEST(EventBus, ListenersMayComeGoAndThrowDuringADispatch) {
     events.dispatch(1);
     events.dispatch(2);
     EXPECT_THAT(heard, ElementsAre("oops", "last", "last", "late"));
+}
+
+TEST(Signal, CarriesOnThroughListenersThatDropThemselvesOrDestroyIt) {
+    auto signal = std::make_unique<Signal<int>>();
+    std::vector<int> heard;
+    Subscription once, added, destroyer;
+    once = signal->subscribe([&](int n) {
+        heard.push_back(n);
+        once.reset();
+        // Subscribing now must neither free the running listener nor reach the new one in this call.
+        added = signal->subscribe([&](int m) { heard.push_back(10 * m); });
+    });
+    const Subscription last = signal->subscribe([&](int n) { heard.push_back(100 * n); });
+    destroyer = signal->subscribe([&](int n) {
+        if (n == 2)
+            signal.reset();
+    });
+    const Subscription afterDestroyer = signal->subscribe([&](int n) { heard.push_back(1000 * n); });
+
+    (*signal)(1);
+    (*signal)(2);
+    EXPECT_FALSE(signal);
+    EXPECT_THAT(heard, ElementsAre(1, 100, 1000, 200, 2000, 20));
 }
 
 TEST(Value, KeepsTheDistinctionsThatSavesRelyOn) {

@@ -73,7 +73,7 @@ void Container::destroy() {
     _boxes.clear();
     _isLoaded = _isInitiated = false;
     _systemEvents.reset();
-    _listeners = {};
+    _listeners.clear();
     _options.listener = nullptr;
 }
 
