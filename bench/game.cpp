@@ -137,6 +137,18 @@ void logicOfOneFrame(benchmark::State& state) {
 }
 BENCHMARK(logicOfOneFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+/// Standing still in the hospital's hall with the pointer in a corner, as the player does between two thoughts.
+void logicOfAStillFrame(benchmark::State& state) {
+    test::HeadlessGame game;
+    game.enter("stage1-hospital");
+    const platform::Size screen = game->display.contentSize();
+    game.moveMouse({screen.width - 10, screen.height - 10});
+    game.step(60);
+    for (auto _ : state)
+        game.step();
+}
+BENCHMARK(logicOfAStillFrame)->Unit(benchmark::kMicrosecond);
+
 /// Run it alone, with --benchmark_filter=memory.
 void memoryOverTwoToursOfEveryStage(benchmark::State& state) {
     test::HeadlessGame game;

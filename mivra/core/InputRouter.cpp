@@ -84,7 +84,7 @@ void InputRouter::routeFramePointer(float dt) {
 }
 
 void InputRouter::showCursorAt(Point position) {
-    if (mivra.cinematic->isStarted() || Brondel.Settings.get("debugTrailerModeEnabled") ||
+    if (mivra.cinematic->isStarted() || Brondel.Settings.get(_isTrailerMode) ||
         mivra.flags->get("cursor-manuallyScrolling") || mivra.shouldCursorBeHidden())
         return;
     Brondel.Cursor.show();
@@ -93,8 +93,7 @@ void InputRouter::showCursorAt(Point position) {
 }
 
 void InputRouter::offerFramePointer(Point position) {
-    const PointerEvent pointer{.position = position,
-                               .state = Brondel.Input.getButtonState(Brondel.Input.getAction("interact").front())};
+    const PointerEvent pointer{.position = position, .state = Brondel.Input.getFirstButtonState("interact")};
     if (offer(pointer, {mivra.frontend.get(), mivra.cinematic.get(), mivra.hud.get()}))
         return;
     if (areHandsFree() && !mivra.photoAlbum->hasCanvas() && mivra.flyers->pointer(pointer))
@@ -111,8 +110,9 @@ void InputRouter::offerFramePointer(Point position) {
 }
 
 std::optional<ButtonState> InputRouter::interactPhase() const {
+    const brondel::ButtonStates states = Brondel.Input.getButtonStates("interact");
     for (const ButtonState state : {ButtonState::Pressed, ButtonState::JustReleased, ButtonState::JustPressed})
-        if (Brondel.Input.isButtonInState("interact", state))
+        if (states.has(state))
             return state;
     return {};
 }

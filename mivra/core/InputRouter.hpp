@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mivra/core/Event.hpp"
+#include "mivra/libs/settings/Settings.hpp"
 
 namespace platform {
 struct TouchEvent;
@@ -49,6 +50,7 @@ private:
     void dismissMessage();
 
     const ovrisk::Ovrisk& _splash;
+    brondel::SettingKey _isTrailerMode{"debugTrailerModeEnabled"};
     std::optional<PointerEvent> _followedTouch;
     std::optional<ForcedPosition> _forced;
     std::vector<Subscription> _subscriptions;

@@ -107,7 +107,7 @@ void MainLoop::showSafeArea() {
 }
 
 void MainLoop::updateCursor() {
-    const bool isTrailerMode = Brondel.Settings.get("debugTrailerModeEnabled").boolean();
+    const bool isTrailerMode = Brondel.Settings.get(_isTrailerMode).boolean();
     if (!isTrailerMode)
         Brondel.Cursor.update();
 
@@ -115,7 +115,7 @@ void MainLoop::updateCursor() {
     if (stage && stage->getID() == Chapters::cardStageID && !mivra.frontend->isOpen())
         Brondel.Cursor.hide();
 
-    if (isTrailerMode || Brondel.Settings.get("cursorDisabled")) {
+    if (isTrailerMode || Brondel.Settings.get(_isCursorDisabled)) {
         Brondel.Cursor.disable();
         engine.window.setMouseCursorVisible(true);
     } else if (Brondel.Device.isDesktop() && !Brondel.Device.isWindows()) {
@@ -124,7 +124,7 @@ void MainLoop::updateCursor() {
 }
 
 void MainLoop::autosave() {
-    if (!mivra._lastSaveTime || !Brondel.Settings.get("autosaveEnabled"))
+    if (!mivra._lastSaveTime || !Brondel.Settings.get(_autosaves))
         return;
     const double minutes = double(engine.clock.epochSeconds() - *mivra._lastSaveTime) / 60;
     if (minutes > 0 && minutes >= Brondel.Settings.get("autosaveFrequency").number(10))

@@ -31,6 +31,9 @@ private:
 
     const ovrisk::Ovrisk& _splash;
     InputRouter _router;
+    brondel::SettingKey _isTrailerMode{"debugTrailerModeEnabled"};
+    brondel::SettingKey _isCursorDisabled{"cursorDisabled"};
+    brondel::SettingKey _autosaves{"autosaveEnabled"};
     std::int64_t _frames = 0;
     Owned<platform::Rect> _safeArea;
     Subscription _frameEvents;

@@ -28,6 +28,7 @@ struct ButtonPlace {
     Point HudLayout::*position;
 };
 
+/// In the order of `Hud::Place`.
 constexpr std::array<ButtonPlace, 10> buttonPlaces{{
     {"camera", &HudLayout::camera},
     {"photoAlbum-closed", &HudLayout::photoAlbum},
@@ -86,9 +87,9 @@ void Hud::postInit() {
     for (const ButtonPlace& place : buttonPlaces)
         _buttons.push_back(
             _buttonGroup->add<HudButton>(static_cast<const Context&>(*this), place.name, folder, *_bases));
-    getButton("back")->setScale(HudLayout::backButtonScale);
+    buttonAt(Back)->setScale(HudLayout::backButtonScale);
 
-    HudButton& map = *getButton("locations");
+    HudButton& map = *buttonAt(Map);
     const float side = map.width();
     const float inset = Brondel.Settings.get("hudButtonBackgroundsEnabled") ? 0.6f : 0.4f;
     const float corner = side * (0.5f - inset * badgeShare);
@@ -206,7 +207,7 @@ void Hud::registerButtons(std::string_view section) const {
 }
 
 bool Hud::isPositionOverBackButton(Point point) const {
-    const HudButton* back = getButton("back");
+    const HudButton* back = buttonAt(Back);
     return back && back->atPosition(point);
 }
 
@@ -234,11 +235,11 @@ void Hud::update(float) {
         return;
     toFront();
     _previousStageZone->isVisible = mivra.isDebugEnabled();
-    if (Brondel.Settings.get("hudImmersiveModeEnabled") || mivra.frontend->isOpen())
+    if (Brondel.Settings.get(_keys.isImmersive) || mivra.frontend->isOpen())
         hide();
     updateButtons();
     _labels->update();
-    if (isVisible() && Brondel.Settings.get("hudAutoShowHide") && !Brondel.Device.isMobile())
+    if (isVisible() && Brondel.Settings.get(_keys.autoShowHide) && !Brondel.Device.isMobile())
         _isInputInMainArea ? fadeOut() : fadeIn();
 }
 
@@ -253,7 +254,7 @@ void Hud::bounceMapButton(bool isRising) {
     const brondel::Settings& settings = Brondel.Settings;
     if (!mivra.locations->newLocationsAvailable() || !settings.get("locationsBounceAlertEnabled"))
         return;
-    HudButton& map = *getButton("locations");
+    HudButton& map = *buttonAt(Map);
     const float height = map.iconHeight() * settings.get("locationsBounceAlertDistance").real();
     const double fallTime = settings.get("locationsBounceAlertTime").number();
     Brondel.Transition.to(map,
@@ -265,7 +266,7 @@ void Hud::bounceMapButton(bool isRising) {
 }
 
 void Hud::restMapButton() {
-    if (HudButton* map = getButton("locations"))
+    if (HudButton* map = buttonAt(Map))
         map->y = _mapButtonRestY;
 }
 

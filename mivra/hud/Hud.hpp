@@ -2,6 +2,7 @@
 
 #include "mivra/core/Manager.hpp"
 #include "mivra/hud/HudButton.hpp"
+#include "mivra/libs/settings/Settings.hpp"
 
 #include <set>
 
@@ -44,6 +45,7 @@ public:
     platform::Group& getVisual() const { return *_group; }
     const std::string& getTheme() const { return _theme; }
     HudButton* getButton(std::string_view name) const;
+    HudButton* getBackButton() const { return buttonAt(Back); }
     std::vector<HudButton*> getButtons() const;
     /// Registers each button as the point of interest "hud-<name>" of a section.
     void registerButtons(std::string_view section) const;
@@ -70,6 +72,31 @@ public:
 
 private:
     using Names = std::set<std::string, std::less<>>;
+    /// Where each button stands among `_buttons`.
+    enum Place : std::size_t {
+        Camera,
+        ClosedAlbum,
+        OpenAlbum,
+        Map,
+        Hints,
+        Menu,
+        Back,
+        ClosedInventory,
+        OpenInventory,
+        Reset
+    };
+    /// The settings that the HUD reads in every frame.
+    struct Keys {
+        brondel::SettingKey isImmersive{"hudImmersiveModeEnabled"};
+        brondel::SettingKey autoShowHide{"hudAutoShowHide"};
+        brondel::SettingKey hidesEmptyInventory{"inventoryHidesWhenEmpty"};
+        brondel::SettingKey hidesLoneLocation{"locationsHideButtonWhenOnlyOneLocationUnlocked"};
+        brondel::SettingKey showsBackButton{"hudVisibleBackButtonEnabled"};
+        brondel::SettingKey hidesHintsButton{"hintsHideButtonInHud"};
+        brondel::SettingKey overscan{"displayOverscanCorrection"};
+    };
+
+    HudButton* buttonAt(Place place) const { return place < _buttons.size() ? _buttons[place].get() : nullptr; }
 
     void initialize();
     void onEvent(const Event& event);
@@ -86,6 +113,7 @@ private:
     void bounceMapButton(bool isRising);
     void restMapButton();
 
+    Keys _keys;
     std::string _theme;
     /// As shares of the screen.
     Size _zoneShare;

@@ -116,27 +116,27 @@ void Hud::toggleMap() {
 
 void Hud::updateButtons() {
     const brondel::Settings& settings = Brondel.Settings;
-    const auto showWhen = [this](std::string_view name, bool isWanted) {
-        getButton(name)->isVisible = isWanted && !_hiddenMarks.contains(name);
+    const auto showWhen = [this](Place place, bool isWanted) {
+        HudButton& button = *_buttons[place];
+        button.isVisible = isWanted && (_hiddenMarks.empty() || !_hiddenMarks.contains(button.name));
     };
-    const bool hasItems = !settings.get("inventoryHidesWhenEmpty") || mivra.inventory->hasItemsForDisplay();
+    const bool hasItems = !settings.get(_keys.hidesEmptyInventory) || mivra.inventory->hasItemsForDisplay();
     const bool hasPhotos = mivra.camera->count() > 0;
-    const bool hasDestinations =
-        mivra.locations->countAvailable() > 1 || !settings.get("locationsHideButtonWhenOnlyOneLocationUnlocked");
+    const bool hasDestinations = mivra.locations->countAvailable() > 1 || !settings.get(_keys.hidesLoneLocation);
     const bool canGoBack = !mivra.theatre->getPreviousStageName().empty() && !mivra.theatre->getPrimaryWindow() &&
                            !isAnyPanelOpen() && mivra.flyers->countFlyers(true) == 0;
 
-    showWhen("inventory-open", hasItems && mivra.inventory->isOpen());
-    showWhen("inventory-closed", hasItems && !mivra.inventory->isOpen());
-    showWhen("camera", mivra.camera->pickedUp());
-    showWhen("photoAlbum-open", hasPhotos && mivra.photoAlbum->isOpen());
-    showWhen("photoAlbum-closed", hasPhotos && !mivra.photoAlbum->isOpen());
-    showWhen("locations", hasDestinations && !mivra.locations->disabled());
-    showWhen("back", canGoBack && settings.get("hudVisibleBackButtonEnabled"));
-    showWhen("hints", !settings.get("hintsHideButtonInHud"));
-    showWhen("menu", true);
+    showWhen(OpenInventory, hasItems && mivra.inventory->isOpen());
+    showWhen(ClosedInventory, hasItems && !mivra.inventory->isOpen());
+    showWhen(Camera, mivra.camera->pickedUp());
+    showWhen(OpenAlbum, hasPhotos && mivra.photoAlbum->isOpen());
+    showWhen(ClosedAlbum, hasPhotos && !mivra.photoAlbum->isOpen());
+    showWhen(Map, hasDestinations && !mivra.locations->disabled());
+    showWhen(Back, canGoBack && settings.get(_keys.showsBackButton));
+    showWhen(Hints, !settings.get(_keys.hidesHintsButton));
+    showWhen(Menu, true);
     Stage* stage = mivra.theatre->getCurrentStage();
-    getButton("reset")->isVisible = stage && stage->hasPuzzleResetOption();
+    _buttons[Reset]->isVisible = stage && stage->hasPuzzleResetOption();
 
     updateMapButton();
     updateBackButton();
@@ -152,12 +152,12 @@ void Hud::updateMapButton() {
 
 /// The back button rides on the open bar.
 void Hud::updateBackButton() {
-    HudButton& back = *getButton("back");
+    HudButton& back = *_buttons[Back];
     const float height = back.contentHeight();
     back.y = mivra.inventory->isOpen()
                  ? mivra.inventory->getY() - 0.55f * height + engine.display.safeAreaInsets().top / 4
                  : engine.display.contentHeight() - height / 2;
-    back.y -= height * Brondel.Settings.get("displayOverscanCorrection").real();
+    back.y -= height * Brondel.Settings.get(_keys.overscan).real();
 }
 
 } // namespace mivra

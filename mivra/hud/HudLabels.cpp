@@ -57,9 +57,9 @@ void HudLabels::setBuildLabelVisible(bool isVisible) {
 
 void HudLabels::update() {
     _group->setPosition({engine.display.contentCentre().x, engine.display.safeBounds().yMin});
-    const bool hasRoom = !mivra.messages->currentlyHasMessage() && !Brondel.Settings.get("debugTrailerModeEnabled");
+    const bool hasRoom = !mivra.messages->currentlyHasMessage() && !Brondel.Settings.get(_isTrailerMode);
     _build->isVisible = hasRoom && !mivra.build->isRelease();
-    _debug->isVisible = _debugBacking->isVisible = hasRoom && Brondel.Settings.get("debugMenuEnabled");
+    _debug->isVisible = _debugBacking->isVisible = hasRoom && Brondel.Settings.get(_isDebugMenuShown);
     if (!_debug->isVisible)
         return;
     _debug->setText(debugText());

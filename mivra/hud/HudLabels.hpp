@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mivra/Context.hpp"
+#include "mivra/libs/settings/Settings.hpp"
 
 namespace platform {
 class Group;
@@ -24,6 +25,8 @@ private:
     std::string audioLine() const;
     std::string screenLine() const;
 
+    brondel::SettingKey _isTrailerMode{"debugTrailerModeEnabled"};
+    brondel::SettingKey _isDebugMenuShown{"debugMenuEnabled"};
     Owned<platform::Group> _group;
     Handle<platform::Text> _build;
     Handle<platform::Rect> _debugBacking;

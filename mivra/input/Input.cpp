@@ -76,7 +76,7 @@ void Input::createCursors() {
 void Input::update(float) {
     _jump.reset();
     followOpenPanel();
-    Brondel.Cursor.setScale(Brondel.Settings.get("cursorScale").real(1));
+    Brondel.Cursor.setScale(Brondel.Settings.get(_cursorScale).real(1));
     if (isCursorTurnedOff())
         Brondel.Cursor.disable();
     if (Brondel.Input.wasButtonJustPressed("interact") && Brondel.Cursor.isEnabled())
@@ -120,7 +120,7 @@ void Input::disable() {
 }
 
 bool Input::isCursorTurnedOff() const {
-    return Brondel.Settings.get("cursorDisabled") || Brondel.Settings.get("debugTrailerModeEnabled");
+    return Brondel.Settings.get(_isCursorDisabled) || Brondel.Settings.get(_isTrailerMode);
 }
 
 void Input::setCurrentPOISection(std::string_view section) {

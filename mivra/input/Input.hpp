@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mivra/core/Manager.hpp"
+#include "mivra/libs/settings/Settings.hpp"
 
 namespace mivra {
 
@@ -66,6 +67,9 @@ private:
     platform::DisplayObject* nearestInCone(float angle) const;
     void stepThroughPoints(int step);
 
+    brondel::SettingKey _cursorScale{"cursorScale"};
+    brondel::SettingKey _isCursorDisabled{"cursorDisabled"};
+    brondel::SettingKey _isTrailerMode{"debugTrailerModeEnabled"};
     std::map<std::string, Section, std::less<>> _sections;
     std::string _section;
     int _index = 0;

@@ -73,12 +73,12 @@ bool ActionPhrase::isSuppressed() const {
     return !hasPointer || isOverNamelessProp || mivra.theatre->isChangingStage() || mivra.frontend->isOpen() ||
            mivra.frontend->hasPopup() || mivra.hints->isOpen() || mivra.locations->isOpen() ||
            mivra.photoAlbum->isOpen() || mivra.photoAlbum->hasCanvas() || mivra.flyers->countFlyers() > 0 ||
-           mivra.hud->inputOverButton() || Brondel.Settings.get("debugTrailerModeEnabled");
+           mivra.hud->inputOverButton() || Brondel.Settings.get(_keys.isTrailerMode);
 }
 
 std::optional<ActionPhrase::Phrase> ActionPhrase::choosePhrase() const {
     const InventoryIcon* icon = _bar.selected() ? _bar.selected() : _bar.hovered();
-    const bool isHidden = Brondel.Settings.get("inventoryHideActionPhrase").boolean();
+    const bool isHidden = Brondel.Settings.get(_keys.isHidden).boolean();
     const bool isMobile = Brondel.Device.isMobile();
     if (isMobile && isHidden && (_bar.dragged() || !_bar.isOpen()))
         return {};
@@ -175,9 +175,9 @@ void ActionPhrase::placeLabel() {
         return;
     const float barY = _bar.group().y;
     float ground = std::min(barY, engine.display.contentHeight());
-    if (const HudButton* back = mivra.hud->getButton("back"); back && back->isVisible && mivra.hud->isVisible())
+    if (const HudButton* back = mivra.hud->getBackButton(); back && back->isVisible && mivra.hud->isVisible())
         ground = std::min(ground, back->contentBounds().yMin);
-    const float overscan = 2 * Brondel.Settings.get("displayOverscanCorrection").real();
+    const float overscan = 2 * Brondel.Settings.get(_keys.overscan).real();
     _label->y = ground - barY - (clearance + overscan) * _text->height();
 }
 
@@ -185,7 +185,7 @@ void ActionPhrase::updateCursor() {
     if (_waiting) {
         showInterest(*this, "interact");
     } else if (_shown) {
-        const bool isContextAware = Brondel.Settings.get("cursorContextAware").boolean();
+        const bool isContextAware = Brondel.Settings.get(_keys.isCursorContextAware).boolean();
         showInterest(*this, isContextAware ? mivra.verbs->getCursor(propVerb()) : "default");
     } else if (!mivra.shouldCursorBeHidden()) {
         Brondel.Cursor.unhighlight();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mivra/Context.hpp"
+#include "mivra/libs/settings/Settings.hpp"
 
 namespace platform {
 class Group;
@@ -47,6 +48,15 @@ private:
     void placeLabel();
     void updateCursor();
 
+    /// The settings that the phrase reads in every frame.
+    struct Keys {
+        brondel::SettingKey isTrailerMode{"debugTrailerModeEnabled"};
+        brondel::SettingKey isHidden{"inventoryHideActionPhrase"};
+        brondel::SettingKey isCursorContextAware{"cursorContextAware"};
+        brondel::SettingKey overscan{"displayOverscanCorrection"};
+    };
+
+    Keys _keys;
     InventoryBar& _bar;
     std::string _font;
     Handle<Prop> _primaryProp;

@@ -59,7 +59,7 @@ void InventoryBar::postInit() {
 
 void InventoryBar::update() {
     toFront();
-    if (Brondel.Settings.get("inventoryHidesWhenEmpty") && !mivra.inventory->hasItemsForDisplay()) {
+    if (Brondel.Settings.get(_keys.hidesWhenEmpty) && !mivra.inventory->hasItemsForDisplay()) {
         if (_isOpen || _isSliding)
             close(true);
     } else if (!mivra.locations->isOpen() && !mivra.cinematic->isStarted() && !_wasVisibleBeforePhoto) {
@@ -166,21 +166,20 @@ void InventoryBar::followPointer(Point pointer) {
     const Bounds icons = iconsBounds();
     const bool isOverIcons = icons.contains(pointer);
     _mayCloseByItself |= isOverIcons;
-    if ((dragged() && Brondel.Settings.get("inventoryAutoHideWhenDragging")) ||
-        (_selected && _selected->item.isExaminable()))
+    if ((dragged() && Brondel.Settings.get(_keys.hidesWhenDragging)) || (_selected && _selected->item.isExaminable()))
         return;
 
-    const auto isAllowed = [&](std::string_view disabler) {
-        return Brondel.Settings.get("inventoryAutoOpenClose") || !Brondel.Settings.get(disabler);
+    const auto isAllowed = [&](const brondel::SettingKey& disabler) {
+        return Brondel.Settings.get(_keys.opensAndClosesByItself) || !Brondel.Settings.get(disabler);
     };
     // The icons of a closed bar may be out of date, and one item is enough to make a place to point at.
-    const float reach = std::max(icons.width(), Brondel.Settings.get("inventoryIconSize").real()) / 2;
+    const float reach = std::max(icons.width(), Brondel.Settings.get(_keys.iconSize).real()) / 2;
     const bool isNear =
         pointer.y > autoOpenLine * engine.display.contentHeight() && std::abs(pointer.x - icons.centre().x) <= reach;
-    if (isNear && isAllowed("inventoryAutoShowDisabled") && mivra.inventory->countItems() > 0) {
+    if (isNear && isAllowed(_keys.neverShowsByItself) && mivra.inventory->countItems() > 0) {
         open();
         _mayCloseByItself = true;
-    } else if (!isOverIcons && _isOpen && _mayCloseByItself && isAllowed("inventoryAutoHideDisabled")) {
+    } else if (!isOverIcons && _isOpen && _mayCloseByItself && isAllowed(_keys.neverHidesByItself)) {
         close();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mivra/inventory/InventoryIcon.hpp"
+#include "mivra/libs/settings/Settings.hpp"
 #include "platform/display/Shapes.hpp"
 
 namespace mivra {
@@ -65,6 +66,17 @@ private:
     void comeToRest();
     float restingY() const;
 
+    /// The settings that the bar reads in every frame.
+    struct Keys {
+        brondel::SettingKey hidesWhenEmpty{"inventoryHidesWhenEmpty"};
+        brondel::SettingKey hidesWhenDragging{"inventoryAutoHideWhenDragging"};
+        brondel::SettingKey opensAndClosesByItself{"inventoryAutoOpenClose"};
+        brondel::SettingKey neverShowsByItself{"inventoryAutoShowDisabled"};
+        brondel::SettingKey neverHidesByItself{"inventoryAutoHideDisabled"};
+        brondel::SettingKey iconSize{"inventoryIconSize"};
+    };
+
+    Keys _keys;
     Owned<platform::Group> _group;
     Handle<platform::Rect> _back;
     Handle<platform::Group> _grid;

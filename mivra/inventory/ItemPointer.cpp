@@ -34,7 +34,8 @@ ItemPointer::ItemPointer(const Context& context, InventoryBar& bar, ActionPhrase
       _invalidUseSounds(config["sounds"]["invalidUse"].texts()) {}
 
 bool ItemPointer::isInteractDown() const {
-    return Brondel.Input.isButtonPressed("interact") || Brondel.Input.wasButtonJustPressed("interact");
+    const brondel::ButtonStates states = Brondel.Input.getButtonStates("interact");
+    return states.has(Pressed) || states.has(JustPressed);
 }
 
 std::optional<Point> ItemPointer::hoverPosition() const {
@@ -46,7 +47,9 @@ std::optional<Point> ItemPointer::hoverPosition() const {
 }
 
 void ItemPointer::update() {
-    if (!_click.isFingerDown && !isInteractDown() && !Brondel.Input.wasButtonJustReleased("interact")) {
+    const brondel::ButtonStates interact = Brondel.Input.getButtonStates("interact");
+    const bool isInteractDown = interact.has(Pressed) || interact.has(JustPressed);
+    if (!_click.isFingerDown && !isInteractDown && !interact.has(JustReleased)) {
         _click = {};
         // The release went elsewhere, or came while input was disabled.
         if (InventoryIcon* icon = _bar.dragged())

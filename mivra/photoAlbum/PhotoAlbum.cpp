@@ -228,8 +228,8 @@ void PhotoAlbum::update(float dt) {
 }
 
 void PhotoAlbum::openOnWheel() {
-    if (Brondel.Settings.get("photoAlbumOpenViaScrollEnabled") && ui::wheelScroll(*this) != 0 && !_canvas &&
-        mivra.camera->count() > 0 && !mivra.hints->isOpen() && !mivra.locations->isOpen())
+    if (Brondel.Settings.get(_opensOnWheel) && ui::wheelScroll(*this) != 0 && !_canvas && mivra.camera->count() > 0 &&
+        !mivra.hints->isOpen() && !mivra.locations->isOpen())
         open();
 }
 

@@ -2,6 +2,7 @@
 
 #include "mivra/camera/PhotoID.hpp"
 #include "mivra/core/Manager.hpp"
+#include "mivra/libs/settings/Settings.hpp"
 #include "mivra/photoAlbum/AlbumConfig.hpp"
 
 namespace platform {
@@ -69,6 +70,7 @@ private:
     void openOnWheel();
 
     AlbumConfig _config;
+    brondel::SettingKey _opensOnWheel{"photoAlbumOpenViaScrollEnabled"};
     Owned<platform::Group> _visual;
     Handle<platform::Rect> _backPanel;
     Handle<platform::Group> _gridParent;

@@ -24,6 +24,7 @@ namespace {
 
 /// The keys of a definition that the prop takes for itself, and that are thus no free properties.
 constexpr std::array ownKeys{"id", "name", "stage", "description", "verb", "isScenery", "blocksInput", "visual"};
+constexpr std::string_view sentToFrontKey = "sendToFront";
 
 Value roundedToTenths(const Value& value) {
     return value.isNumber() ? Value(brondel::Maths::round(value.number(), 1)) : value;
@@ -53,6 +54,7 @@ void Prop::initialize() {
     for (const auto& [key, value] : _params.map())
         if (std::ranges::find(ownKeys, key) == ownKeys.end())
             _properties.set(key, value);
+    _isSentToFront = bool(_properties[sentToFrontKey]);
 
     _events = engine.events.on(this, &Prop::onEvent);
     loadScripts(_params["scripts"]);
@@ -87,6 +89,12 @@ void Prop::update(float dt) {
     if (mivra.frontend && mivra.frontend->isOpen())
         hideFromFrontend();
     callScripts(&PropScript::onUpdate, dt);
+}
+
+void Prop::setProperty(std::string_view key, Value value) {
+    _properties.set(key, std::move(value));
+    if (key == sentToFrontKey)
+        _isSentToFront = bool(_properties[key]);
 }
 
 void Prop::onDestroy() {

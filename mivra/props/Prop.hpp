@@ -36,7 +36,9 @@ public:
 
     /// The free properties, which start as the definition's own keys: `prop["side"].text()`.
     const Value& operator[](std::string_view key) const { return _properties[key]; }
-    void setProperty(std::string_view key, Value value) { _properties.set(key, std::move(value)); }
+    void setProperty(std::string_view key, Value value);
+    /// The free property "sendToFront", which the stage reads for every prop in every frame.
+    bool isSentToFront() const { return _isSentToFront; }
     /// The free property "index", which tells the props of one ID apart; 0 without one.
     int index() const { return _properties["index"].integer(); }
 
@@ -199,6 +201,7 @@ private:
     Handle<Stage> _stage;
     Value _params;
     Value _properties;
+    bool _isSentToFront = false;
     std::string _id;
     std::string _uuid;
     std::string _baseDir;

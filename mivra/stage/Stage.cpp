@@ -163,7 +163,7 @@ void Stage::update(float dt) {
     if (_filterCapture)
         _filterCapture->toFront();
     for (Prop* prop : props)
-        if ((*prop)["sendToFront"])
+        if (prop->isSentToFront())
             prop->toFront();
     for (platform::DisplayObject* cover : {_fader.get(), _flasher.get()})
         if (cover)

@@ -69,8 +69,12 @@ void Input::init() {
 void Input::update(float) {
     startWheelStep();
     for (int player = 1; player <= maxPlayers; ++player)
-        for (const auto& [button, phase] : playerAt(player).phases)
-            setButtonState(button, nextState(getButtonState(button, player), phase), player);
+        for (const auto& [button, phase] : playerAt(player).phases) {
+            // Most buttons stay as they are, and need not be looked up twice to find that.
+            const std::optional<ButtonState> state = getButtonState(button, player);
+            if (const ButtonState next = nextState(state, phase); next != state)
+                setButtonState(button, next, player);
+        }
 
     for (const std::string_view button : wheelButtons)
         if (getButtonState(button) == ButtonState::Pressed)
@@ -133,6 +137,29 @@ bool Input::isButtonInState(std::string_view name, ButtonState state, int player
     const auto isInState = [&](std::string_view button) { return copyOf(lookUp(found.states, button)) == state; };
     const auto* buttons = lookUp(found.actions, name);
     return buttons ? std::ranges::any_of(*buttons, isInState) : isInState(name);
+}
+
+ButtonStates Input::getButtonStates(std::string_view name, int player) const {
+    ButtonStates states;
+    const Player& found = playerAt(player);
+    const auto addStateOf = [&](std::string_view button) {
+        if (const ButtonState* state = lookUp(found.states, button))
+            states.add(*state);
+    };
+    if (name.empty()) {
+        for (const auto& [button, state] : found.states)
+            states.add(state);
+    } else if (const auto* buttons = lookUp(found.actions, name)) {
+        std::ranges::for_each(*buttons, addStateOf);
+    } else {
+        addStateOf(name);
+    }
+    return states;
+}
+
+std::optional<ButtonState> Input::getFirstButtonState(std::string_view action, int player) const {
+    const auto* buttons = lookUp(playerAt(player).actions, action);
+    return getButtonState(buttons && !buttons->empty() ? std::string_view(buttons->front()) : action, player);
 }
 
 std::optional<std::string> Input::isAnyButtonInState(ButtonState state, int player) const {

@@ -40,6 +40,18 @@ struct ControlMapping {
     std::optional<StickAxes> axis = {};
 };
 
+/// A set of button states.
+class ButtonStates {
+public:
+    bool has(ButtonState state) const { return (_bits & bitOf(state)) != 0; }
+    void add(ButtonState state) { _bits |= bitOf(state); }
+
+private:
+    static unsigned bitOf(ButtonState state) { return 1U << static_cast<unsigned>(state); }
+
+    unsigned _bits = 0;
+};
+
 /// Turns keys, mouse buttons, the wheel and controllers into buttons whose state moves on once a frame, and binds
 /// actions to them. A `name` is an action, standing for its buttons, or else a button. Players count from 1.
 class Input : Member {
@@ -87,6 +99,10 @@ public:
 
     /// The empty name stands for any button.
     bool isButtonInState(std::string_view name, ButtonState state, int player = 1) const;
+    /// Every state in which `isButtonInState` would find the name, from one lookup, for a part that asks after several.
+    ButtonStates getButtonStates(std::string_view name, int player = 1) const;
+    /// The state of the first button that the action binds, or of the name itself.
+    std::optional<ButtonState> getFirstButtonState(std::string_view action, int player = 1) const;
     /// The first button that is.
     std::optional<std::string> isAnyButtonInState(ButtonState state, int player = 1) const;
     /// Exactly `Pressed`, so not in the frame of the press.

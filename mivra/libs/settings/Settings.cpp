@@ -45,6 +45,7 @@ void Settings::init(std::string separator) {
     readDefaults();
     _changed = parse(Brondel.Utilities.readInFile(fileName, platform::Directory::Documents).value_or(""));
     _hasUnsavedChanges = false;
+    touch();
 }
 
 const Value& Settings::get(std::string_view key) const {
@@ -54,7 +55,17 @@ const Value& Settings::get(std::string_view key) const {
     return preset && *preset ? *preset : nothing;
 }
 
+const Value& Settings::get(const SettingKey& key) const {
+    if (key._source != this || key._generation != _generation) {
+        key._value = &get(key._key);
+        key._source = this;
+        key._generation = _generation;
+    }
+    return *key._value;
+}
+
 void Settings::set(std::string_view key, Value value, bool noSave) {
+    touch();
     const Value* own = lookUp(_changed, key);
     if (value != (own ? *own : nothing))
         _hasUnsavedChanges = true;
@@ -84,6 +95,7 @@ void Settings::resetAll(bool noSave) {
 }
 
 void Settings::reset(const std::vector<std::string>& keys, bool noSave) {
+    touch();
     for (const std::string& key : keys)
         _changed.erase(key);
     _hasUnsavedChanges = true;
@@ -100,6 +112,7 @@ bool Settings::importValues(std::string_view text, bool isBase64) {
     if (!canImport(text, isBase64))
         return false;
     const Value values = decodeExport(text, isBase64);
+    touch();
     for (const auto& [key, value] : values.map())
         _changed[key] = value;
     return true;
@@ -120,6 +133,7 @@ Settings::Table Settings::parse(std::string_view text) const {
 
 void Settings::readDefaults() {
     const Table written = parse(Brondel.Utilities.readInFile(fileName).value_or(""));
+    touch();
     _default = written;
     const std::string_view suffix = variantSuffixOf(Brondel.Device.getPlatform());
     for (const auto& [key, value] : written)

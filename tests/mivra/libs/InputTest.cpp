@@ -42,6 +42,32 @@ TEST_F(Buttons, AKeyRunsThroughFourStatesForEachOfItsActions) {
                                    "jump justReleased", "skip justReleased", "jump released", "skip released"));
 }
 
+TEST_F(Buttons, AllStatesOfANameAtOnceAreWhatItsStatesOneByOneAre) {
+    using brondel::ButtonState;
+    input.registerAction("jump", {"space", "w"});
+    input.registerAction("nothing", {"neverUsed"});
+    const auto agreeOnEveryName = [&](std::string_view moment) {
+        for (const std::string_view name : {"jump", "space", "w", "nothing", "neverUsed", "primary", ""}) {
+            const brondel::ButtonStates states = input.getButtonStates(name);
+            for (const ButtonState state :
+                 {ButtonState::Released, ButtonState::JustPressed, ButtonState::Pressed, ButtonState::JustReleased})
+                EXPECT_EQ(states.has(state), input.isButtonInState(name, state))
+                    << moment << ": " << name << " " << int(state);
+            EXPECT_EQ(input.getFirstButtonState(name), input.getButtonState(input.getAction(name).front()))
+                << moment << ": " << name;
+        }
+    };
+    agreeOnEveryName("untouched");
+    host->keyDown("space");
+    agreeOnEveryName("space just down");
+    host->keyDown("w");
+    agreeOnEveryName("space down, w just down");
+    host->keyUp("space");
+    agreeOnEveryName("space just up, w down");
+    host->step();
+    agreeOnEveryName("space up, w down");
+}
+
 TEST_F(Buttons, TwoClicksWithinOneFrameAreBothSeen) {
     input.registerAction("interact", {"primary"});
     for (const bool isDown : {true, false, true, false})

@@ -296,6 +296,35 @@ TEST_F(Storage, ThePlayersSettingsAreWrittenOnlyWhenTheyChange) {
     EXPECT_EQ(document("settings.ini"), "muted:false,\nvolume:1,\n");
 }
 
+TEST_F(Storage, AKeptSettingKeyReadsWhatTheNameReadsAfterEveryChange) {
+    files().write("settings.ini", "volume:1,\nmuted:false,\nsize--desktop:2,\n");
+    brondel::Settings& settings = Brondel->Settings;
+    settings.init();
+    const brondel::SettingKey volume("volume"), muted("muted"), size("size"), missing("missing");
+    const std::pair<std::string, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"set", [&] { settings.set("volume", 0.5, true); }},
+        {"set anew", [&] { settings.set("missing", "here", true); }},
+        {"set to false", [&] { settings.set("muted", false, true); }},
+        {"set to nothing", [&] { settings.set("volume", {}, true); }},
+        {"reset of one", [&] { settings.reset({"muted"}, true); }},
+        {"import", [&] { EXPECT_TRUE(settings.importValues(R"({"size":7,"volume":3})")); }},
+        {"reset of all", [&] { settings.resetAll(true); }},
+        {"new defaults",
+         [&] {
+             files().write("settings.ini", "volume:9,\nsize:4,\n");
+             settings.init();
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        for (const brondel::SettingKey* key : {&volume, &muted, &size, &missing}) {
+            EXPECT_EQ(settings.get(*key), settings.get(key->name())) << change << ": " << key->name();
+            EXPECT_EQ(&settings.get(*key), &settings.get(key->name())) << change << ": " << key->name();
+        }
+    }
+}
+
 TEST_F(Storage, EveryShippedSettingIsReadAndSurvivesASave) {
     Brondel->Settings.init();
     const std::string shipped = Brondel->Settings.exportValues();
