@@ -6,12 +6,17 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
 
 /// Four of these ride out a stall of about a second.
 constexpr int framesPerPiece = 12'000;
+/// Three minutes of 48 kHz stereo, 33 MB. The ambiences and tracks that loop are well within it, and a voice holds its
+/// copy only while it plays, so even a few looping at once stay within a modest share of memory. Anything longer is
+/// rarely looped and streams every run.
+constexpr std::size_t mostKeptSamples = std::size_t(3 * 60) * 48'000 * 2;
 
 } // namespace
 
@@ -59,8 +64,13 @@ std::vector<float> Speaker::capture(int frames) {
 }
 
 Voice::Voice(SoundHandle sound, int loops, float volume, float pitch) : _sound(std::move(sound)), _loopsLeft(loops) {
-    if (_sound->samples.empty())
+    if (_sound->samples.empty()) {
         _stream.emplace(_sound->fullPath);
+        const auto length = std::size_t(_stream->frames() * _stream->channels());
+        _isKeeping = loops != 0 && length <= mostKeptSamples;
+        if (_isKeeping)
+            _kept.reserve(length);
+    }
     alGenSources(1, &_source);
     alGenBuffers(ALsizei(_buffers.size()), _buffers.data());
     setVolume(volume);
@@ -84,6 +94,7 @@ void Voice::setPitch(float pitch) {
 }
 
 void Voice::setPaused(bool isPaused) {
+    _mayHaveHalted |= _isPaused && !isPaused;
     _isPaused = isPaused;
     if (isPaused)
         alSourcePause(_source);
@@ -96,6 +107,10 @@ void Voice::feed() {
         return value;
     };
 
+    // Most frames nothing has played out. A source stops only when it has played all it holds, so until a piece has
+    // played it is still sounding, unless a resume has yet to start it again.
+    if (!std::exchange(_mayHaveHalted, false) && query(AL_BUFFERS_PROCESSED) == 0)
+        return;
     // Read first: a source that runs dry while it is being fed would otherwise play its old pieces again.
     const bool wasSounding = query(AL_SOURCE_STATE) == AL_PLAYING;
     for (int played = query(AL_BUFFERS_PROCESSED); played > 0; --played) {
@@ -118,23 +133,46 @@ void Voice::enqueue(unsigned buffer) {
 
 std::vector<std::int16_t> Voice::nextPiece() {
     std::vector<std::int16_t> piece = readPiece();
-    if (!piece.empty() || _loopsLeft == 0)
+    if (!piece.empty())
         return piece;
+    if (_loopsLeft == 0) {
+        // The voice outlives its sound on its channel, but nothing of it is played again.
+        std::vector<std::int16_t>().swap(_kept);
+        return piece;
+    }
 
     if (_loopsLeft > 0)
         --_loopsLeft;
     _position = 0;
-    if (_stream)
+    if (std::exchange(_isKeeping, false))
+        _stream.reset();
+    else if (_stream)
         _stream->rewind();
     return readPiece();
 }
 
 std::vector<std::int16_t> Voice::readPiece() {
-    if (_stream)
-        return _stream->read(framesPerPiece);
-    const auto begin = _sound->samples.begin() + std::ptrdiff_t(_position);
-    _position = std::min(_position + std::size_t(framesPerPiece * _sound->channels), _sound->samples.size());
-    return {begin, _sound->samples.begin() + std::ptrdiff_t(_position)};
+    if (_stream) {
+        std::vector<std::int16_t> piece = _stream->read(framesPerPiece);
+        if (_isKeeping)
+            keep(piece);
+        return piece;
+    }
+    const std::vector<std::int16_t>& samples = _sound->samples.empty() ? _kept : _sound->samples;
+    // Past the end also once the kept run has been let go.
+    const auto begin = samples.begin() + std::ptrdiff_t(std::min(_position, samples.size()));
+    _position = std::min(_position + std::size_t(framesPerPiece * _sound->channels), samples.size());
+    return {begin, samples.begin() + std::ptrdiff_t(_position)};
+}
+
+void Voice::keep(const std::vector<std::int16_t>& piece) {
+    // A damaged header may have promised less than the file holds.
+    if (_kept.size() + piece.size() > mostKeptSamples) {
+        _isKeeping = false;
+        std::vector<std::int16_t>().swap(_kept);
+        return;
+    }
+    _kept.insert(_kept.end(), piece.begin(), piece.end());
 }
 
 } // namespace platform

@@ -38,6 +38,8 @@ private:
 };
 
 /// One playing of one sound on the speaker. It feeds the sound in pieces, from memory or from its file.
+///
+/// A stream that is to play again keeps what its first run decoded and plays the later runs from memory.
 class Voice {
 public:
     Voice(SoundHandle sound, int loops, float volume, float pitch);
@@ -53,13 +55,19 @@ public:
 private:
     std::vector<std::int16_t> nextPiece();
     std::vector<std::int16_t> readPiece();
+    void keep(const std::vector<std::int16_t>& piece);
     void enqueue(unsigned buffer);
 
     SoundHandle _sound;
     std::optional<Decoder> _stream;
+    /// The stream's first run, while it is being decoded and as long as a later run may play it.
+    std::vector<std::int16_t> _kept;
+    bool _isKeeping = false;
     std::size_t _position = 0;
     int _loopsLeft;
     bool _isPaused = false;
+    /// Set by a resume: the source stands still although none of its pieces has played.
+    bool _mayHaveHalted = false;
     unsigned _source = 0;
     std::array<unsigned, 4> _buffers{};
 };

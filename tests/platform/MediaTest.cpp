@@ -70,6 +70,32 @@ TEST_F(MixerTest, AStreamLoopsWithoutGapsUntilItIsFadedOut) {
     EXPECT_LT(listen(5).peak, 0.001);
 }
 
+TEST_F(MixerTest, AStreamPlaysItsLaterRunsAsItsFirst) {
+    // A rising tone, so that any piece out of place is heard. It has the mixer's rate, so the copy is exact.
+    constexpr std::size_t length = 30'870;
+    std::optional<bool> completed;
+    mixer.play(mixer.loadStream("sweep.ogg"), {.channel = 3, .loops = 2, .onComplete = [&](bool c) { completed = c; }});
+    std::vector<float> heard;
+    while (heard.size() < 3 * length + Mixer::captureRate / 4) {
+        const std::vector<float> samples = mixer.capture(Mixer::captureRate / framesPerSecond);
+        for (std::size_t i = 0; i < samples.size(); i += 2)
+            heard.push_back(samples[i]);
+        engine.step();
+    }
+
+    float firstPeak = 0;
+    float largestDifference = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        firstPeak = std::max(firstPeak, heard[i]);
+        for (const std::size_t run : {1, 2})
+            largestDifference = std::max(largestDifference, std::abs(heard[run * length + i] - heard[i]));
+    }
+    EXPECT_GT(firstPeak, 0.1);
+    EXPECT_LT(largestDifference, 1e-4);
+    EXPECT_EQ(completed, true);
+    EXPECT_LT(*std::ranges::max_element(std::span(heard).subspan(3 * length)), 0.001);
+}
+
 TEST(Mixer, CompletionsArriveOnTimeWithoutASoundDevice) {
     test::HeadlessEngine engine({.fixtures = {"media"}});
     double endedAt = 0;
