@@ -26,8 +26,13 @@ LoopingSounds::LoopingSounds(const Context& context, const Value& config) : Cont
 }
 
 void LoopingSounds::update() {
+    const Stage* stage = mivra.theatre->getCurrentStage();
+    if (stage && (stage != _listedStage || stage->getName() != _listedStageName))
+        listStage(*stage);
+    const bool isHeard = stage && !Brondel.Settings.get("debugTrailerModeEnabled");
+    auto stageVolume = _stageVolumes.begin();
     for (const auto& [key, set] : _sets) {
-        const Audio::LoopDecision decision = decide(set, {});
+        const Audio::LoopDecision decision = isHeard ? decide(set, *stageVolume++) : Audio::LoopDecision{};
         for (const std::string& cue : set.cues) {
             if (decision.isWanted)
                 keepPlaying(cue, decision.volume);
@@ -62,14 +67,27 @@ bool LoopingSounds::isCueWanted(std::string_view cue, std::string_view stageName
 
 Audio::LoopDecision LoopingSounds::decide(const Set& set, std::string_view stageName) const {
     const Stage* stage = mivra.theatre->getCurrentStage();
-    if (!stage)
+    if (!stage || Brondel.Settings.get("debugTrailerModeEnabled"))
         return {};
     const auto listed = set.volumesByStage.find(stageName.empty() ? stage->getName() : stageName);
-    const bool isListed = listed != set.volumesByStage.end();
-    if ((!isListed && !set.isGlobal) || Brondel.Settings.get("debugTrailerModeEnabled"))
+    return decide(set, listed != set.volumesByStage.end() ? std::optional(listed->second) : std::nullopt);
+}
+
+Audio::LoopDecision LoopingSounds::decide(const Set& set, std::optional<float> stageVolume) const {
+    if (!stageVolume && !set.isGlobal)
         return {};
     return {.isWanted = !set.disableFlag || !isSwitchedOff(*set.disableFlag),
-            .volume = set.globalVolume.value_or(isListed ? listed->second : 1)};
+            .volume = set.globalVolume.value_or(stageVolume.value_or(1))};
+}
+
+void LoopingSounds::listStage(const Stage& stage) {
+    _listedStage = &stage;
+    _listedStageName = stage.getName();
+    _stageVolumes.clear();
+    for (const auto& [key, set] : _sets) {
+        const auto listed = set.volumesByStage.find(_listedStageName);
+        _stageVolumes.push_back(listed != set.volumesByStage.end() ? std::optional(listed->second) : std::nullopt);
+    }
 }
 
 bool LoopingSounds::isSwitchedOff(const FlagReference& flag) const {

@@ -5,6 +5,8 @@
 
 namespace mivra {
 
+class Stage;
+
 /// Sets of background sounds that loop in certain stages, until a stage flag switches them off.
 class LoopingSounds : Context {
 public:
@@ -24,10 +26,18 @@ private:
     };
 
     Audio::LoopDecision decide(const Set& set, std::string_view stageName) const;
+    /// `stageVolume` is the set's entry for the current stage, if it lists it.
+    Audio::LoopDecision decide(const Set& set, std::optional<float> stageVolume) const;
+    void listStage(const Stage& stage);
     bool isSwitchedOff(const FlagReference& flag) const;
     void keepPlaying(const std::string& cue, float factor);
 
     std::map<std::string, Set, std::less<>> _sets;
+    /// The sets' entries for the stage last seen, in the order of `_sets`, so that a frame in the same stage looks up
+    /// no names. The name tells a new stage that takes the place of the old one.
+    const Stage* _listedStage = nullptr;
+    std::string _listedStageName;
+    std::vector<std::optional<float>> _stageVolumes;
 };
 
 } // namespace mivra

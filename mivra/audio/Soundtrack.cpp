@@ -42,13 +42,22 @@ void Soundtrack::update() {
     }
 }
 
-bool Soundtrack::isWanted() const {
+bool Soundtrack::isWanted() {
     if (_stopsInFrontEnd && mivra.frontend->isOpen())
         return false;
     const Stage* stage = mivra.theatre->getCurrentStage();
+    if (stage && (stage != _placedStage || stage->getID() != _placedStageID))
+        placeStage(*stage);
     if (stage && _onlyInStages)
-        return listsStage(*_onlyInStages, stage->getID());
-    return isInItsPlace() && !(stage && listsStage(_notInStages, stage->getID()));
+        return _isOnlyHere;
+    return isInItsPlace() && !(stage && _isBarredHere);
+}
+
+void Soundtrack::placeStage(const Stage& stage) {
+    _placedStage = &stage;
+    _placedStageID = stage.getID();
+    _isOnlyHere = _onlyInStages && listsStage(*_onlyInStages, _placedStageID);
+    _isBarredHere = listsStage(_notInStages, _placedStageID);
 }
 
 bool Soundtrack::isInItsPlace() const {
