@@ -8,6 +8,8 @@
 #include "mivra/theatre/Theatre.hpp"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace mivra {
 
@@ -30,13 +32,26 @@ void LoopingSounds::update() {
     if (stage && (stage != _listedStage || stage->getName() != _listedStageName))
         listStage(*stage);
     const bool isHeard = stage && !Brondel.Settings.get("debugTrailerModeEnabled");
+
+    // A cue that is to stop holds one of the channels that were busy as the frame began: one that starts meanwhile is
+    // wanted here. So the many sets that are silent here look through a few channels rather than all.
+    std::array<int, platform::Mixer::totalChannels> busy{};
+    std::size_t busyCount = 0;
+    for (int channel = 1; channel <= platform::Mixer::totalChannels; ++channel)
+        if (!Brondel.Audio.getActiveSound(channel).empty())
+            busy[busyCount++] = channel;
+    const auto isPlaying = [&](std::string_view cue) {
+        return std::ranges::any_of(std::span(busy).first(busyCount),
+                                   [&](int channel) { return Brondel.Audio.getActiveSound(channel) == cue; });
+    };
+
     auto stageVolume = _stageVolumes.begin();
     for (const auto& [key, set] : _sets) {
         const Audio::LoopDecision decision = isHeard ? decide(set, *stageVolume++) : Audio::LoopDecision{};
         for (const std::string& cue : set.cues) {
             if (decision.isWanted)
                 keepPlaying(cue, decision.volume);
-            else if (Brondel.Audio.isPlaying(cue) && !isCueWanted(cue, {}))
+            else if (isPlaying(cue) && !isCueWanted(cue, {}))
                 Brondel.Audio.stop(cue);
         }
     }
@@ -46,10 +61,13 @@ void LoopingSounds::keepPlaying(const std::string& cue, float factor) {
     brondel::Audio& audio = Brondel.Audio;
     if (audio.isMuted())
         return;
-    if (!audio.isPlaying(cue))
+    std::optional<int> channel = audio.getChannel(cue);
+    if (!channel) {
         audio.play(cue, {.loops = -1});
+        channel = audio.getChannel(cue);
+    }
     const float volume = audio.getVolume(brondel::SoundType::Background).value_or(1) * factor;
-    if (const auto channel = audio.getChannel(cue))
+    if (channel)
         audio.setVolume(volume, *channel);
 }
 
