@@ -8,8 +8,6 @@
 #include "mivra/theatre/Theatre.hpp"
 
 #include <algorithm>
-#include <array>
-#include <span>
 
 namespace mivra {
 
@@ -29,32 +27,40 @@ LoopingSounds::LoopingSounds(const Context& context, const Value& config) : Cont
 
 void LoopingSounds::update() {
     const Stage* stage = mivra.theatre->getCurrentStage();
-    if (stage && (stage != _listedStage || stage->getName() != _listedStageName))
+    bool hasChanged = false;
+    if (stage && (stage != _listedStage || stage->getName() != _listedStageName)) {
         listStage(*stage);
-    const bool isHeard = stage && !Brondel.Settings.get("debugTrailerModeEnabled");
-
-    // A cue that is to stop holds one of the channels that were busy as the frame began: one that starts meanwhile is
-    // wanted here. So the many sets that are silent here look through a few channels rather than all.
-    std::array<int, platform::Mixer::totalChannels> busy{};
-    std::size_t busyCount = 0;
-    for (int channel = 1; channel <= platform::Mixer::totalChannels; ++channel)
-        if (!Brondel.Audio.getActiveSound(channel).empty())
-            busy[busyCount++] = channel;
-    const auto isPlaying = [&](std::string_view cue) {
-        return std::ranges::any_of(std::span(busy).first(busyCount),
-                                   [&](int channel) { return Brondel.Audio.getActiveSound(channel) == cue; });
-    };
-
-    auto stageVolume = _stageVolumes.begin();
-    for (const auto& [key, set] : _sets) {
-        const Audio::LoopDecision decision = isHeard ? decide(set, *stageVolume++) : Audio::LoopDecision{};
-        for (const std::string& cue : set.cues) {
-            if (decision.isWanted)
-                keepPlaying(cue, decision.volume);
-            else if (isPlaying(cue) && !isCueWanted(cue, {}))
-                Brondel.Audio.stop(cue);
-        }
+        hasChanged = true;
     }
+    const bool isHeard = stage && !Brondel.Settings.get("debugTrailerModeEnabled");
+    for (Active& active : _active) {
+        const Audio::LoopDecision decision = isHeard ? decide(*active.set, active.stageVolume) : Audio::LoopDecision{};
+        hasChanged |= decision.isWanted != active.decision.isWanted;
+        active.decision = decision;
+    }
+
+    // A cue that no set wants can be playing only where a set has ceased to be wanted or a channel has taken a sound
+    // since the last frame. Otherwise only the sets that are wanted have anything to do, and the many others are left
+    // alone.
+    if (hasChanged || _channelsRevision != Brondel.Audio.getChannelsRevision()) {
+        auto active = _active.begin();
+        for (const auto& [key, set] : _sets) {
+            const bool isActive = active != _active.end() && active->set == &set;
+            const Audio::LoopDecision decision = isActive ? (active++)->decision : Audio::LoopDecision{};
+            for (const std::string& cue : set.cues) {
+                if (decision.isWanted)
+                    keepPlaying(cue, decision.volume);
+                else if (Brondel.Audio.isPlaying(cue) && !isCueWanted(cue, {}))
+                    Brondel.Audio.stop(cue);
+            }
+        }
+    } else {
+        for (const Active& active : _active)
+            if (active.decision.isWanted)
+                for (const std::string& cue : active.set->cues)
+                    keepPlaying(cue, active.decision.volume);
+    }
+    _channelsRevision = Brondel.Audio.getChannelsRevision();
 }
 
 void LoopingSounds::keepPlaying(const std::string& cue, float factor) {
@@ -101,10 +107,13 @@ Audio::LoopDecision LoopingSounds::decide(const Set& set, std::optional<float> s
 void LoopingSounds::listStage(const Stage& stage) {
     _listedStage = &stage;
     _listedStageName = stage.getName();
-    _stageVolumes.clear();
+    _active.clear();
     for (const auto& [key, set] : _sets) {
         const auto listed = set.volumesByStage.find(_listedStageName);
-        _stageVolumes.push_back(listed != set.volumesByStage.end() ? std::optional(listed->second) : std::nullopt);
+        if (listed != set.volumesByStage.end())
+            _active.push_back({&set, listed->second});
+        else if (set.isGlobal)
+            _active.push_back({&set, std::nullopt});
     }
 }
 

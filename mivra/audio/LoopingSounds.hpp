@@ -25,6 +25,13 @@ private:
         std::optional<FlagReference> disableFlag;
     };
 
+    /// A set that the stage last seen lists, or every stage does.
+    struct Active {
+        const Set* set;
+        std::optional<float> stageVolume;
+        Audio::LoopDecision decision = {};
+    };
+
     Audio::LoopDecision decide(const Set& set, std::string_view stageName) const;
     /// `stageVolume` is the set's entry for the current stage, if it lists it.
     Audio::LoopDecision decide(const Set& set, std::optional<float> stageVolume) const;
@@ -33,11 +40,13 @@ private:
     void keepPlaying(const std::string& cue, float factor);
 
     std::map<std::string, Set, std::less<>> _sets;
-    /// The sets' entries for the stage last seen, in the order of `_sets`, so that a frame in the same stage looks up
-    /// no names. The name tells a new stage that takes the place of the old one.
+    /// In the order of `_sets`, found again only when the stage changes, so that a frame in the same stage looks up no
+    /// names. The name tells a new stage that takes the place of the old one.
+    std::vector<Active> _active;
     const Stage* _listedStage = nullptr;
     std::string _listedStageName;
-    std::vector<std::optional<float>> _stageVolumes;
+    /// The audio member's channels as the last frame left them; nothing before the first.
+    std::optional<unsigned> _channelsRevision;
 };
 
 } // namespace mivra
