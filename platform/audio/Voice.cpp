@@ -13,7 +13,7 @@ namespace {
 
 /// Four of these ride out a stall of about a second.
 constexpr int framesPerPiece = 12'000;
-/// Three minutes of 48 kHz stereo, 33 MB. The ambiences and tracks that loop are well within it, and a voice holds its
+/// Three minutes of 48 kHz stereo, 35 MB. The ambiences and tracks that loop are well within it, and a voice holds its
 /// copy only while it plays, so even a few looping at once stay within a modest share of memory. Anything longer is
 /// rarely looped and streams every run.
 constexpr std::size_t mostKeptSamples = std::size_t(3 * 60) * 48'000 * 2;
