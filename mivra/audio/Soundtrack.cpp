@@ -77,9 +77,14 @@ void Soundtrack::fadeIn() {
 }
 
 void Soundtrack::fadeOut() {
+    // None of its tracks plays while the channels hold what they held when none was playing.
+    if (_silentAt == Brondel.Audio.getChannelsRevision())
+        return;
+    bool isAnyPlaying = false;
     for (const std::string& track : _tracks) {
         if (!Brondel.Audio.isPlaying(track))
             continue;
+        isAnyPlaying = true;
         const float factor = Brondel.Audio.getHandleVolume(track).value_or(1);
         if (factor > 0) {
             Brondel.Audio.setHandleVolume(track, std::max(factor - _fadeSpeed, 0.f));
@@ -88,6 +93,7 @@ void Soundtrack::fadeOut() {
             Brondel.Audio.setHandleVolume(track, 1);
         }
     }
+    _silentAt = isAnyPlaying ? std::nullopt : std::optional(Brondel.Audio.getChannelsRevision());
 }
 
 void Soundtrack::playCurrentTrack() {

@@ -41,6 +41,8 @@ private:
     std::string _placedStageID;
     bool _isOnlyHere = false;
     bool _isBarredHere = false;
+    /// The audio member's channels as they were when fading out found none of the tracks playing.
+    std::optional<unsigned> _silentAt;
 };
 
 } // namespace mivra
