@@ -26,25 +26,54 @@ LoopingSounds::LoopingSounds(const Context& context, const Value& config) : Cont
 }
 
 void LoopingSounds::update() {
-    for (const auto& [key, set] : _sets) {
-        const Audio::LoopDecision decision = decide(set, {});
-        for (const std::string& cue : set.cues) {
-            if (decision.isWanted)
-                keepPlaying(cue, decision.volume);
-            else if (Brondel.Audio.isPlaying(cue) && !isCueWanted(cue, {}))
-                Brondel.Audio.stop(cue);
-        }
+    const Stage* stage = mivra.theatre->getCurrentStage();
+    bool hasChanged = false;
+    if (stage && (stage != _listedStage || stage->getName() != _listedStageName)) {
+        listStage(*stage);
+        hasChanged = true;
     }
+    const bool isHeard = stage && !Brondel.Settings.get("debugTrailerModeEnabled");
+    for (Active& active : _active) {
+        const Audio::LoopDecision decision = isHeard ? decide(*active.set, active.stageVolume) : Audio::LoopDecision{};
+        hasChanged |= decision.isWanted != active.decision.isWanted;
+        active.decision = decision;
+    }
+
+    // A cue that no set wants can be playing only where a set has ceased to be wanted or a channel has taken a sound
+    // since the last frame. Otherwise only the sets that are wanted have anything to do, and the many others are left
+    // alone.
+    if (hasChanged || _channelsRevision != Brondel.Audio.getChannelsRevision()) {
+        auto active = _active.begin();
+        for (const auto& [key, set] : _sets) {
+            const bool isActive = active != _active.end() && active->set == &set;
+            const Audio::LoopDecision decision = isActive ? (active++)->decision : Audio::LoopDecision{};
+            for (const std::string& cue : set.cues) {
+                if (decision.isWanted)
+                    keepPlaying(cue, decision.volume);
+                else if (Brondel.Audio.isPlaying(cue) && !isCueWanted(cue, {}))
+                    Brondel.Audio.stop(cue);
+            }
+        }
+    } else {
+        for (const Active& active : _active)
+            if (active.decision.isWanted)
+                for (const std::string& cue : active.set->cues)
+                    keepPlaying(cue, active.decision.volume);
+    }
+    _channelsRevision = Brondel.Audio.getChannelsRevision();
 }
 
 void LoopingSounds::keepPlaying(const std::string& cue, float factor) {
     brondel::Audio& audio = Brondel.Audio;
     if (audio.isMuted())
         return;
-    if (!audio.isPlaying(cue))
+    std::optional<int> channel = audio.getChannel(cue);
+    if (!channel) {
         audio.play(cue, {.loops = -1});
+        channel = audio.getChannel(cue);
+    }
     const float volume = audio.getVolume(brondel::SoundType::Background).value_or(1) * factor;
-    if (const auto channel = audio.getChannel(cue))
+    if (channel)
         audio.setVolume(volume, *channel);
 }
 
@@ -62,14 +91,30 @@ bool LoopingSounds::isCueWanted(std::string_view cue, std::string_view stageName
 
 Audio::LoopDecision LoopingSounds::decide(const Set& set, std::string_view stageName) const {
     const Stage* stage = mivra.theatre->getCurrentStage();
-    if (!stage)
+    if (!stage || Brondel.Settings.get("debugTrailerModeEnabled"))
         return {};
     const auto listed = set.volumesByStage.find(stageName.empty() ? stage->getName() : stageName);
-    const bool isListed = listed != set.volumesByStage.end();
-    if ((!isListed && !set.isGlobal) || Brondel.Settings.get("debugTrailerModeEnabled"))
+    return decide(set, listed != set.volumesByStage.end() ? std::optional(listed->second) : std::nullopt);
+}
+
+Audio::LoopDecision LoopingSounds::decide(const Set& set, std::optional<float> stageVolume) const {
+    if (!stageVolume && !set.isGlobal)
         return {};
     return {.isWanted = !set.disableFlag || !isSwitchedOff(*set.disableFlag),
-            .volume = set.globalVolume.value_or(isListed ? listed->second : 1)};
+            .volume = set.globalVolume.value_or(stageVolume.value_or(1))};
+}
+
+void LoopingSounds::listStage(const Stage& stage) {
+    _listedStage = &stage;
+    _listedStageName = stage.getName();
+    _active.clear();
+    for (const auto& [key, set] : _sets) {
+        const auto listed = set.volumesByStage.find(_listedStageName);
+        if (listed != set.volumesByStage.end())
+            _active.push_back({&set, listed->second});
+        else if (set.isGlobal)
+            _active.push_back({&set, std::nullopt});
+    }
 }
 
 bool LoopingSounds::isSwitchedOff(const FlagReference& flag) const {

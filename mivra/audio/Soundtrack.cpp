@@ -42,13 +42,22 @@ void Soundtrack::update() {
     }
 }
 
-bool Soundtrack::isWanted() const {
+bool Soundtrack::isWanted() {
     if (_stopsInFrontEnd && mivra.frontend->isOpen())
         return false;
     const Stage* stage = mivra.theatre->getCurrentStage();
+    if (stage && (stage != _placedStage || stage->getID() != _placedStageID))
+        placeStage(*stage);
     if (stage && _onlyInStages)
-        return listsStage(*_onlyInStages, stage->getID());
-    return isInItsPlace() && !(stage && listsStage(_notInStages, stage->getID()));
+        return _isOnlyHere;
+    return isInItsPlace() && !(stage && _isBarredHere);
+}
+
+void Soundtrack::placeStage(const Stage& stage) {
+    _placedStage = &stage;
+    _placedStageID = stage.getID();
+    _isOnlyHere = _onlyInStages && listsStage(*_onlyInStages, _placedStageID);
+    _isBarredHere = listsStage(_notInStages, _placedStageID);
 }
 
 bool Soundtrack::isInItsPlace() const {
@@ -68,9 +77,14 @@ void Soundtrack::fadeIn() {
 }
 
 void Soundtrack::fadeOut() {
+    // None of its tracks plays while the channels hold what they held when none was playing.
+    if (_silentAt == Brondel.Audio.getChannelsRevision())
+        return;
+    bool isAnyPlaying = false;
     for (const std::string& track : _tracks) {
         if (!Brondel.Audio.isPlaying(track))
             continue;
+        isAnyPlaying = true;
         const float factor = Brondel.Audio.getHandleVolume(track).value_or(1);
         if (factor > 0) {
             Brondel.Audio.setHandleVolume(track, std::max(factor - _fadeSpeed, 0.f));
@@ -79,6 +93,7 @@ void Soundtrack::fadeOut() {
             Brondel.Audio.setHandleVolume(track, 1);
         }
     }
+    _silentAt = isAnyPlaying ? std::nullopt : std::optional(Brondel.Audio.getChannelsRevision());
 }
 
 void Soundtrack::playCurrentTrack() {

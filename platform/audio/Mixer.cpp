@@ -148,12 +148,12 @@ int Mixer::play(const SoundHandle& sound, PlayOptions options) {
     channel.remaining =
         options.loops < 0 ? std::numeric_limits<double>::infinity() : sound->duration * (options.loops + 1.0);
     channel.onComplete = std::move(options.onComplete);
-    channel.voice.reset();
     channel.fade.reset();
     if (options.fadeIn > 0)
         channel.fade = Fade{0, std::exchange(channel.volume, 0), channel.countedAt, options.fadeIn, false};
-    if (_state->speaker)
-        channel.voice = std::make_unique<Voice>(sound, options.loops, channel.volume, channel.pitch);
+    // The voice that played here last goes once the new one has started, which may then play on from what it decoded.
+    channel.voice =
+        _state->speaker ? std::make_unique<Voice>(sound, options.loops, channel.volume, channel.pitch) : nullptr;
     return number;
 }
 

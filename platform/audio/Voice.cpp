@@ -6,14 +6,60 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <utility>
 
 namespace platform {
 namespace {
 
 /// Four of these ride out a stall of about a second.
 constexpr int framesPerPiece = 12'000;
+/// Three minutes of 48 kHz stereo, 35 MB. The game's tracks and ambiences are well within it, and a copy lives only as
+/// long as a voice on a channel holds it, so even a few at once stay within a modest share of memory. Anything longer
+/// streams all the way.
+constexpr std::size_t mostKeptSamples = std::size_t(3 * 60) * 48'000 * 2;
 
 } // namespace
+
+/// Decodes a whole sound on a thread of its own, a piece at a time, so that a voice need not decode it in every run.
+/// It gives up where the file holds more than it may keep, and at once when it is dropped.
+class WholeDecode {
+public:
+    explicit WholeDecode(const std::string& fullPath)
+        : _samples(std::async(std::launch::async, [this, fullPath] { return decode(fullPath); })) {}
+    WholeDecode(const WholeDecode&) = delete;
+    /// Waits for the piece under way, a fraction of a millisecond.
+    ~WholeDecode() { _isCancelled = true; }
+
+    /// The whole sound once it is decoded; empty where it could not be.
+    std::optional<Samples> take() {
+        if (_samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return std::nullopt;
+        return _samples.get();
+    }
+
+private:
+    Samples decode(const std::string& fullPath) const {
+        Decoder decoder(fullPath);
+        Samples whole;
+        whole.reserve(
+            std::min(std::size_t(std::max<std::int64_t>(decoder.frames() * decoder.channels(), 0)), mostKeptSamples));
+        while (!_isCancelled) {
+            const Samples piece = decoder.read(framesPerPiece);
+            if (piece.empty())
+                return whole;
+            // A damaged header may have promised less than the file holds.
+            if (whole.size() + piece.size() > mostKeptSamples)
+                break;
+            whole.insert(whole.end(), piece.begin(), piece.end());
+        }
+        return {};
+    }
+
+    std::atomic<bool> _isCancelled = false;
+    std::future<Samples> _samples;
+};
 
 std::unique_ptr<Speaker> Speaker::open(Mixer::Output output) {
     constexpr ALCint captureFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
@@ -59,8 +105,11 @@ std::vector<float> Speaker::capture(int frames) {
 }
 
 Voice::Voice(SoundHandle sound, int loops, float volume, float pitch) : _sound(std::move(sound)), _loopsLeft(loops) {
-    if (_sound->samples.empty())
+    if (_sound->samples.empty() && !(_decoded = _sound->decoded.lock())) {
         _stream.emplace(_sound->fullPath);
+        if (std::size_t(_stream->frames() * _stream->channels()) <= mostKeptSamples)
+            _whole = std::make_unique<WholeDecode>(_sound->fullPath);
+    }
     alGenSources(1, &_source);
     alGenBuffers(ALsizei(_buffers.size()), _buffers.data());
     setVolume(volume);
@@ -71,6 +120,7 @@ Voice::Voice(SoundHandle sound, int loops, float volume, float pitch) : _sound(s
 }
 
 Voice::~Voice() {
+    _whole.reset();
     alDeleteSources(1, &_source);
     alDeleteBuffers(ALsizei(_buffers.size()), _buffers.data());
 }
@@ -84,6 +134,7 @@ void Voice::setPitch(float pitch) {
 }
 
 void Voice::setPaused(bool isPaused) {
+    _mayHaveHalted |= _isPaused && !isPaused;
     _isPaused = isPaused;
     if (isPaused)
         alSourcePause(_source);
@@ -96,6 +147,10 @@ void Voice::feed() {
         return value;
     };
 
+    // Most frames nothing has played out. A source stops only when it has played all it holds, so until a piece has
+    // played it is still sounding, unless a resume has yet to start it again.
+    if (!std::exchange(_mayHaveHalted, false) && query(AL_BUFFERS_PROCESSED) == 0)
+        return;
     // Read first: a source that runs dry while it is being fed would otherwise play its old pieces again.
     const bool wasSounding = query(AL_SOURCE_STATE) == AL_PLAYING;
     for (int played = query(AL_BUFFERS_PROCESSED); played > 0; --played) {
@@ -108,7 +163,7 @@ void Voice::feed() {
 }
 
 void Voice::enqueue(unsigned buffer) {
-    const std::vector<std::int16_t> piece = nextPiece();
+    const Samples piece = nextPiece();
     if (piece.empty())
         return;
     alBufferData(buffer, _sound->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, piece.data(),
@@ -116,8 +171,8 @@ void Voice::enqueue(unsigned buffer) {
     alSourceQueueBuffers(_source, 1, &buffer);
 }
 
-std::vector<std::int16_t> Voice::nextPiece() {
-    std::vector<std::int16_t> piece = readPiece();
+Samples Voice::nextPiece() {
+    Samples piece = readPiece();
     if (!piece.empty() || _loopsLeft == 0)
         return piece;
 
@@ -129,12 +184,31 @@ std::vector<std::int16_t> Voice::nextPiece() {
     return readPiece();
 }
 
-std::vector<std::int16_t> Voice::readPiece() {
+Samples Voice::readPiece() {
     if (_stream)
-        return _stream->read(framesPerPiece);
-    const auto begin = _sound->samples.begin() + std::ptrdiff_t(_position);
-    _position = std::min(_position + std::size_t(framesPerPiece * _sound->channels), _sound->samples.size());
-    return {begin, _sound->samples.begin() + std::ptrdiff_t(_position)};
+        takeWholeSound();
+    if (_stream) {
+        Samples piece = _stream->read(framesPerPiece);
+        _position += piece.size();
+        return piece;
+    }
+    const Samples& samples = _decoded ? *_decoded : _sound->samples;
+    const auto begin = samples.begin() + std::ptrdiff_t(std::min(_position, samples.size()));
+    _position = std::min(_position + std::size_t(framesPerPiece * _sound->channels), samples.size());
+    return {begin, samples.begin() + std::ptrdiff_t(_position)};
+}
+
+void Voice::takeWholeSound() {
+    std::optional<Samples> whole = _whole ? _whole->take() : std::nullopt;
+    if (!whole)
+        return;
+    _whole.reset();
+    // Where the file could not be read whole, it goes on streaming.
+    if (whole->empty() || whole->size() < _position)
+        return;
+    _decoded = std::make_shared<const Samples>(std::move(*whole));
+    _sound->decoded = _decoded;
+    _stream.reset();
 }
 
 } // namespace platform

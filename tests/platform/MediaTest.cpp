@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace platform {
 namespace {
 
@@ -68,6 +70,43 @@ TEST_F(MixerTest, AStreamLoopsWithoutGapsUntilItIsFadedOut) {
     listen(16);
     EXPECT_EQ(completed, false);
     EXPECT_LT(listen(5).peak, 0.001);
+}
+
+TEST_F(MixerTest, AStreamSoundsTheSameInEveryRunAndWhenStartedAgain) {
+    // A rising tone, so that any piece out of place is heard. It has the mixer's rate, so the copy is exact.
+    constexpr std::size_t length = 30'870;
+    const SoundHandle sweep = mixer.loadStream("sweep.ogg");
+    const auto hear = [&](std::size_t count) {
+        // Time for the decode of the whole sound, so that the voice turns from its file to memory in the middle of a
+        // run.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::vector<float> heard;
+        while (heard.size() < count) {
+            const std::vector<float> samples = mixer.capture(Mixer::captureRate / framesPerSecond);
+            for (std::size_t i = 0; i < samples.size(); i += 2)
+                heard.push_back(samples[i]);
+            engine.step();
+        }
+        return heard;
+    };
+
+    std::optional<bool> completed;
+    mixer.play(sweep, {.channel = 3, .loops = 2, .onComplete = [&](bool c) { completed = c; }});
+    const std::vector<float> runs = hear(3 * length + Mixer::captureRate / 4);
+    EXPECT_EQ(completed, true);
+    mixer.play(sweep, {.channel = 3});
+    const std::vector<float> again = hear(length);
+
+    float firstPeak = 0;
+    float largestDifference = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        firstPeak = std::max(firstPeak, runs[i]);
+        for (const float later : {runs[length + i], runs[2 * length + i], again[i]})
+            largestDifference = std::max(largestDifference, std::abs(later - runs[i]));
+    }
+    EXPECT_GT(firstPeak, 0.1);
+    EXPECT_LT(largestDifference, 1e-4);
+    EXPECT_LT(*std::ranges::max_element(std::span(runs).subspan(3 * length)), 0.001);
 }
 
 TEST(Mixer, CompletionsArriveOnTimeWithoutASoundDevice) {

@@ -123,15 +123,19 @@ std::optional<Playback> Audio::play(std::string_view name, SoundOptions options,
     // Before the start, or the first moment would sound at the volume of the channel's last sound.
     setVolume(startingVolume(*definition, options.volume), *number);
 
-    auto onEnd = [&channel, playCount = ++channel.playCount, then = std::move(options.onComplete)](bool completed) {
-        if (channel.playCount == playCount)
+    auto onEnd = [this, &channel, playCount = ++channel.playCount,
+                  then = std::move(options.onComplete)](bool completed) {
+        if (channel.playCount == playCount) {
             channel.sound.clear();
+            ++_channelsRevision;
+        }
         if (then)
             then(completed);
     };
     const int started =
         engine.mixer.play(handle, {*number, options.loops, options.pitch, options.fadeIn, std::move(onEnd)});
     channel.sound = started > 0 ? name : "";
+    ++_channelsRevision;
     return Playback{started, handle};
 }
 
@@ -153,6 +157,7 @@ void Audio::stop(int channel, std::optional<double> fadeTime) {
     else
         engine.mixer.stop(channel);
     channelAt(channel).sound.clear();
+    ++_channelsRevision;
 }
 
 void Audio::stopAll(std::optional<double> fadeTime) {

@@ -109,6 +109,8 @@ public:
     std::optional<int> getFreeChannel(Type type) const;
     /// The name of the sound on a channel; empty when it is free.
     std::string_view getActiveSound(int channel) const;
+    /// Moves on whenever a channel takes a sound or lets one go, so that a caller can tell that none has.
+    unsigned getChannelsRevision() const { return _channelsRevision; }
 
     /// The master volume. While muted, this is the volume that `unmute` will bring back.
     void setVolume(float volume);
@@ -163,6 +165,7 @@ private:
     std::array<Channel, channelCount> _channels;
     std::map<Type, float> _typeVolumes;
     std::optional<float> _volumeAtMute;
+    unsigned _channelsRevision = 0;
     bool _isPaused = false;
     Subscription _systemEvents;
 };

@@ -105,6 +105,9 @@ TEST_F(AudioManagerTest, ALoopFollowsItsStagesItsFlagAndTheMuteSwitch) {
 
     game->enter("blue");
     EXPECT_FALSE(isHumming());
+    // Whoever starts it, a looping cue that no set wants here is stopped.
+    audio().play("hum");
+    EXPECT_FALSE(isHumming());
     game->stage().setFlag("on", true, "red");
     EXPECT_TRUE(isHumming());
 }
