@@ -154,14 +154,16 @@ void memoryOverTwoToursOfEveryStage(benchmark::State& state) {
     test::HeadlessGame game;
     const std::vector<std::string> stages = stagesOfAllLocations(game);
     for (auto _ : state) {
-        for (const char* tour : {"first peak MiB", "second peak MiB"}) {
+        // The third tour tells a peak that rose from memory that stays: what is kept per visit shows in every tour.
+        for (const char* tour : {"first", "second", "third"}) {
             for (const std::string& stage : stages) {
                 game.mivra().theatre->changeStage(stage);
                 drawAndFinish(game);
                 game.waitForStage();
                 drawAndFinish(game);
             }
-            state.counters[tour] = residentMiB("VmHWM:");
+            state.counters[std::string(tour) + " peak MiB"] = residentMiB("VmHWM:");
+            state.counters[std::string(tour) + " resident MiB"] = residentMiB("VmRSS:");
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/base/Log.hpp"
 #include "platform/display/Group.hpp"
 #include "platform/display/Shapes.hpp"
+#include "platform/system/Memory.hpp"
 
 #include <ranges>
 
@@ -88,6 +89,8 @@ void Theatre::finishChange(const Handle<Stage>& stage) {
         stage->postBuild();
     }
     clearPrimaryProp();
+    // The new stage's pictures are on the card by now, and what they were decoded in is free.
+    platform::giveBackFreePages();
 }
 
 void Theatre::abandonChange() {

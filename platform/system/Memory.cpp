@@ -25,4 +25,14 @@ void giveBackLargeBlocks() {
 #endif
 }
 
+void giveBackFreePages() {
+#ifdef __GLIBC__
+    // The pictures of a stage under a megabyte, and the files they came from, are decoded in the heap between blocks
+    // that live on. Once freed they leave gaps of several megabytes that stay resident, and where they fall depends
+    // on the order of the stages: a change of stage that needs a gap the heap lacks grows it, and the next visit to a
+    // stage with many pictures peaks higher on top of it. Only the top of the heap is given back by itself.
+    malloc_trim(0);
+#endif
+}
+
 } // namespace platform
