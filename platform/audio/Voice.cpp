@@ -104,8 +104,9 @@ std::vector<float> Speaker::capture(int frames) {
     return samples;
 }
 
-Voice::Voice(SoundHandle sound, int loops, float volume, float pitch) : _sound(std::move(sound)), _loopsLeft(loops) {
-    if (_sound->samples.empty() && !(_decoded = _sound->decoded.lock())) {
+Voice::Voice(SoundHandle sound, int loops, float volume, float pitch)
+    : _sound(std::move(sound)), _decoded(_sound->decoded.lock()), _loopsLeft(loops) {
+    if (_sound->samples.empty() && !_decoded) {
         _stream.emplace(_sound->fullPath);
         if (std::size_t(_stream->frames() * _stream->channels()) <= mostKeptSamples)
             _whole = std::make_unique<WholeDecode>(_sound->fullPath);
