@@ -43,6 +43,13 @@ void fetchKeyAndBird(Player& player) {
     });
     player.takeIfThere("key", "lockerKey");
     player.back();
+    // The key may already lie on the scales, while the locker that it opens is still shut.
+    if (!player.holds("lockerKey") && !player.flag(lockers, "boxOpen")) {
+        player.visit(desk);
+        for (const char* placed : {"shelfLockerKey", "caseLockerKey"})
+            player.takeIfThere(placed, "lockerKey");
+        player.back();
+    }
 
     player.visit(lockers);
     lightLockers(player, {151, 155, 156, 158, 163});
