@@ -121,7 +121,6 @@ Voice::Voice(SoundHandle sound, int loops, float volume, float pitch)
 }
 
 Voice::~Voice() {
-    _whole.reset();
     alDeleteSources(1, &_source);
     alDeleteBuffers(ALsizei(_buffers.size()), _buffers.data());
 }
