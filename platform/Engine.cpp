@@ -9,6 +9,7 @@
 #include "platform/system/Memory.hpp"
 #include "platform/system/Window.hpp"
 #include "platform/time/Clock.hpp"
+#include "platform/time/FramePacer.hpp"
 #include "platform/time/Scheduler.hpp"
 
 #include <chrono>
@@ -16,9 +17,6 @@
 
 namespace platform {
 namespace {
-
-/// After a longer stall than this, the lost frames stay lost.
-constexpr int maxCatchUpSteps = 4;
 
 const SystemInfo& withRenderer(SystemInfo& system, const Window& window) {
     if (system.glRenderer.empty())
@@ -92,16 +90,22 @@ void Engine::step() {
 }
 
 void Engine::run() {
-    for (double due = clock.now(); !_isExitRequested;) {
-        due = std::max(due, clock.now() - (maxCatchUpSteps - 1) * frameMilliseconds);
-        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): a deadline, not a count, kept in bounds above
-        for (const double now = clock.now(); due <= now; due += frameMilliseconds)
+    const auto sleepUntil = [this](double time) {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(time - clock.now()));
+    };
+    for (FramePacer pacer(clock.now()); !_isExitRequested;) {
+        for (int steps = pacer.takeDueSteps(clock.now()); steps > 0; --steps)
             step();
-        events.guard([this] {
-            if (display.draw())
+        bool hasDrawn = false;
+        events.guard([&] {
+            hasDrawn = display.draw();
+            if (hasDrawn)
                 window.present();
         });
-        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(due - clock.now()));
+        pacer.finishWake(hasDrawn);
+        if (pacer.latestWake() > pacer.nextStep())
+            window.waitForInput(pacer.latestWake() - clock.now());
+        sleepUntil(pacer.nextStep());
     }
     shutDown();
 }

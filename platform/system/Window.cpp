@@ -8,7 +8,10 @@
 #include <link.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -169,6 +172,15 @@ void Window::poll(Engine& engine) {
     // Applied once a frame, so that a pointer that is shown and hidden again within one does not flicker.
     SDL_ShowCursor(_native->isMouseCursorVisible ? SDL_ENABLE : SDL_DISABLE);
     _native->pump->poll(engine);
+}
+
+void Window::waitForInput(double milliseconds) {
+    if (milliseconds <= 0)
+        return;
+    // With a controller connected the library would look for input every millisecond; a plain sleep costs less.
+    if (!_native->pump || SDL_NumJoysticks() > 0)
+        return std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(milliseconds));
+    SDL_WaitEventTimeout(nullptr, int(std::ceil(milliseconds)));
 }
 
 void Window::present() {

@@ -40,6 +40,8 @@ public:
     std::string glRenderer() const;
     /// Hands what has happened since the last frame to the engine.
     void poll(Engine& engine);
+    /// Returns when the player does something, or when the time has passed. What happened is left for `poll`.
+    void waitForInput(double milliseconds);
     void present();
 
 private:
