@@ -34,10 +34,8 @@ TEST(FramePacer, StepsSixtyTimesASecondAndWakesLessOftenOnceThePictureStandsStil
 
     // Half a second without a change before the wakes are spaced out, then one wake for every few frames.
     const Wakes still = runFor(pacer, now, 120, [](int) { return false; });
-    EXPECT_NEAR(still.wakes,
-                FramePacer::stillFramesBeforeResting +
-                    (120 - FramePacer::stillFramesBeforeResting) / FramePacer::framesPerRestingWake,
-                1);
+    const int restingWakes = (120 - FramePacer::stillFramesBeforeResting) / FramePacer::framesPerRestingWake;
+    EXPECT_NEAR(still.wakes, FramePacer::stillFramesBeforeResting + restingWakes, 1);
 
     // A slow animation that changes every sixth frame never lets it rest.
     const Wakes slow = runFor(pacer, now, 120, [](int steps) { return steps % 6 == 0; });
