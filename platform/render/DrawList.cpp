@@ -30,10 +30,14 @@ Colour mix(Colour from, Colour to, float share) {
     return {between(from.r, to.r), between(from.g, to.g), between(from.b, to.b), between(from.a, to.a)};
 }
 
-Bounds DrawCommand::reach() const {
+Bounds DrawCommand::unclippedReach() const {
     const Bounds local = std::visit([](const auto& shape) { return boundsOf(shape); }, figure);
     const float overhang = strokeWidth > 0 ? Mesh::mitreLimit * strokeThickness(strokeWidth, transform) / 2 : 0;
-    return intersected(clip, inflated(transform(local), overhang));
+    return inflated(transform(local), overhang);
+}
+
+Bounds DrawCommand::reach() const {
+    return intersected(clip, unclippedReach());
 }
 
 std::optional<Bounds> difference(const DrawList& before, const DrawList& after) {

@@ -94,6 +94,8 @@ struct DrawCommand {
 
     /// The box around whatever the command touches.
     Bounds reach() const;
+    /// The same, were there no clip.
+    Bounds unclippedReach() const;
     bool operator==(const DrawCommand&) const = default;
 };
 

@@ -9,6 +9,8 @@ namespace {
 
 /// How many pixels a fringe, or snapping to the grid, may add to a command's reach.
 constexpr float fringeReach = 3;
+/// How far beyond the frame's edges, in parts of its longer side, a picture is made ready before it comes into view.
+constexpr float nearbyReach = 0.5f;
 /// Beyond this many texels to a pixel, plain linear filtering skips some.
 constexpr float mostTexelsPerPixel = 2.05f;
 
@@ -81,6 +83,7 @@ bool Renderer::update(Recording scene, PixelSize size, float time) {
 
     _time = time;
     _shown = std::move(scene);
+    loadNearbyTextures(_shown, size);
     if (isEmpty(region))
         return false;
     draw(_shown, _frame, region, black);
@@ -201,6 +204,15 @@ bool Renderer::isOpaque(const DrawCommand& command) {
            !command.shading.kernel && command.stencils.empty() && (!fill.texture || load(fill.texture).isOpaque);
 }
 
+void Renderer::loadNearbyTextures(const Recording& scene, PixelSize size) {
+    const Transform toPixels = Transform::mapping(scene.area, boundsOf(size));
+    const Bounds nearby = inflated(boundsOf(size), nearbyReach * float(std::max(size.width, size.height)));
+    // A clip is left out, since what slides in often slides in from under one.
+    for (const DrawCommand& command : scene.commands)
+        if (!isEmpty(intersected(nearby, toPixels(command.unclippedReach()))))
+            loadTextures(command, isShrunk(command, toPixels));
+}
+
 bool Renderer::loadTextures(const DrawCommand& command, bool isShrunk) {
     return (!command.fill.texture || load(command.fill.texture, isShrunk).object) &&
            std::ranges::all_of(command.stencils,
@@ -212,6 +224,7 @@ TextureCache::Entry& Renderer::load(const TexturePtr& texture, bool needsMipmaps
         return *entry;
     if (const Recording* recording = texture->recording()) {
         Target target = makeTarget(texture->size);
+        loadNearbyTextures(*recording, target.size);
         const bool isOpaque = draw(*recording, target, boundsOf(target.size), clear);
         return _textures.insert(texture, std::move(target.texture), isOpaque);
     }

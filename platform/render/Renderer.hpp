@@ -50,6 +50,9 @@ private:
     bool covers(const DrawCommand& command, const Transform& toPixels, const Bounds& region);
     bool isOpaque(const DrawCommand& command);
     bool loadTextures(const DrawCommand& command, bool isShrunk);
+    /// Readies the pictures of what lies on the frame or just beyond it, drawn or not, so that what slides or is
+    /// uncovered into view needs no loading in the frame that shows it.
+    void loadNearbyTextures(const Recording& scene, PixelSize size);
     /// A picture's mipmaps are best made as it is loaded, if it is to be drawn small at once.
     TextureCache::Entry& load(const TexturePtr& texture, bool needsMipmaps = false);
 

@@ -66,6 +66,20 @@ TEST_F(Pictures, TexturesAreMadeWhenDrawnAndKeptWithinABudget) {
     EXPECT_THAT(host.pixel({50, 100}), Looks(red));
 }
 
+TEST_F(Pictures, APictureBesideTheScreenIsReadyBeforeItSlidesInFromUnderAClip) {
+    writeHalves("near.png", {64, 64}, red, blue);
+    writeHalves("far.png", {128, 128}, red, blue);
+    Group& strip = root.add<Group>();
+    strip.clip = Bounds{0, 0, 480, 320};
+    Image& near = placed(strip.add<Image>("near.png"), {480 + 100, 160});
+    placed(root.add<Image>("far.png"), {480 + 400, 160});
+
+    display.draw();
+    EXPECT_EQ(display.textureMemoryUsed(), 64U * 64U * 4U);
+    near.setPosition({400, 160});
+    EXPECT_THAT(host.pixel({410, 160}), Looks(blue));
+}
+
 TEST_F(Pictures, APictureDrawnSmallShowsTheMeanOfItsPixels) {
     // Every sixth pair of columns is white. Drawn at a sixth of its size, with no filtering beyond the nearest four
     // texels, each pixel would fall on such a pair and come out white.
