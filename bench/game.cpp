@@ -1,5 +1,7 @@
 // What the player feels: a change of stage, a frame of logic, and the memory of a whole game. At 1280x720.
 
+#include "app/Application.hpp"
+#include "mivra/libs/ovrisk/Ovrisk.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "mivra/theatre/Theatre.hpp"
 #include "platform/display/Display.hpp"
@@ -36,8 +38,18 @@ void collectStages(const platform::Files& files, const std::string& path, std::v
             collectStages(files, path + "/" + entry.name, stages);
 }
 
-/// Stands in the hub, shown as it would be, since the game has always drawn a stage before the first change.
+/// A game that starts as the player's does: its splash is shown frame by frame, then the menu.
+test::GameOptions asThePlayerSeesIt() {
+    return {.showsSplash = true};
+}
+
+/// Sits through the splash and stands in the hub, each shown as it would be, since a player has always seen both
+/// before the first change; between them they draw in most of the ways that a stage does.
 std::vector<std::string> stagesOfAllLocations(test::HeadlessGame& game) {
+    while (game.application().splash().isActive()) {
+        game.step();
+        drawAndFinish(game);
+    }
     game.mivra().flashbacksDisabled = true;
     game.enter("hub2");
     drawAndFinish(game);
@@ -79,7 +91,7 @@ void loadingOneFullPicture(benchmark::State& state) {
 BENCHMARK(loadingOneFullPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void changingStage(benchmark::State& state) {
-    test::HeadlessGame game;
+    test::HeadlessGame game(asThePlayerSeesIt());
     const std::vector<std::string> stages = stagesOfAllLocations(game);
     std::vector<std::pair<double, std::string>> times;
     for (auto _ : state) {
@@ -99,7 +111,7 @@ void changingStage(benchmark::State& state) {
 BENCHMARK(changingStage)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void framesOfATransition(benchmark::State& state) {
-    test::HeadlessGame game;
+    test::HeadlessGame game(asThePlayerSeesIt());
     const std::vector<std::string> stages = stagesOfAllLocations(game);
     std::vector<std::pair<double, std::string>> times;
     for (auto _ : state) {
@@ -122,7 +134,7 @@ BENCHMARK(framesOfATransition)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void logicOfOneFrame(benchmark::State& state) {
     constexpr int frames = 60;
-    test::HeadlessGame game;
+    test::HeadlessGame game(asThePlayerSeesIt());
     const std::vector<std::string> stages = stagesOfAllLocations(game);
     std::vector<std::pair<double, std::string>> times;
     for (auto _ : state) {
@@ -151,7 +163,7 @@ BENCHMARK(logicOfAStillFrame)->Unit(benchmark::kMicrosecond);
 
 /// Run it alone, with --benchmark_filter=memory.
 void memoryOverTwoToursOfEveryStage(benchmark::State& state) {
-    test::HeadlessGame game;
+    test::HeadlessGame game(asThePlayerSeesIt());
     const std::vector<std::string> stages = stagesOfAllLocations(game);
     for (auto _ : state) {
         // The third tour tells a peak that rose from memory that stays: what is kept per visit shows in every tour.
