@@ -13,7 +13,7 @@ from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
-from art import definition, manifest, povray  # noqa: E402
+from art import definition, geometry, manifest, povray, project, tree  # noqa: E402
 from art.build import build  # noqa: E402
 
 
@@ -58,24 +58,40 @@ s.backdrop("whole", Placed=1)
 """
 
 
+SCALE = project.DENSITY // 2  # the fixtures' pixels below are given at two a unit
+
+
+def at(*pixels):
+    return tuple(pixel * SCALE for pixel in pixels)
+
+
 @unittest.skipUnless(shutil.which("povray"), "needs POV-Ray")
 class Rendering(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        folder = Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
-        cls.enterClassContext(mock.patch.object(manifest, "ART", folder))
-        cls.enterClassContext(mock.patch.object(povray, "WORK", folder))
-        (folder / "wall").mkdir()
-        (folder / "wall/scene.pov").write_text(SCENE)
-        (folder / "wall/manifest.py").write_text(MANIFEST)
+        cls.folder = Path(cls.enterClassContext(tempfile.TemporaryDirectory()))
+        for module, name in ((manifest, "ART"), (povray, "WORK"), (tree, "ROOT"), (tree, "WORK")):
+            cls.enterClassContext(mock.patch.object(module, name, cls.folder))
+        (cls.folder / "wall").mkdir()
+        (cls.folder / "wall/scene.pov").write_text(SCENE)
+        cls.built = cls.build(MANIFEST)
+        cls.visuals = {prop["id"]: prop["visual"] for prop in cls.built.props}
+        cls.pictures = {Path(path).stem: image for path, image in cls.built.pictures.items()}
+
+    @classmethod
+    def build(cls, text, kept=lambda stage, entry: None, renders=None):
+        (cls.folder / "wall/manifest.py").write_text(text)
         location = manifest.Location("wall")
-        built = build(location.targets[0], povray.Renderer(location, urgent=True), povray.FINAL)
-        cls.visuals = {prop["id"]: prop["visual"] for prop in built.props}
-        cls.pictures = {Path(path).stem: image for path, image in built.pictures.items()}
+        renderer = povray.Renderer(location, urgent=True)
+        if renders is not None:
+            renderer._folder = renders
+            renderer._copy(povray.sources_of(povray.KIT) | povray.sources_of(location.folder), location.decals)
+        return build(location.targets[0], renderer, povray.FINAL, kept)
 
     def laid_over(self, ground, id):
         visual, result = self.visuals[id], ground.convert("RGBA")
-        corner = 700 + 2 * visual["x"] - visual["width"], 360 + 2 * visual["y"] - visual["height"]
+        corner = [(half + visual[axis] - visual[side] / 2) * project.DENSITY
+                  for half, axis, side in ((350, "x", "width"), (180, "y", "height"))]
         result.alpha_composite(self.pictures[id], tuple(map(round, corner)))
         return np.asarray(result.convert("RGB"), int)
 
@@ -89,12 +105,58 @@ class Rendering(unittest.TestCase):
     def test_layers_and_pieces_match_the_scene_that_has_them(self):
         whole = np.asarray(self.pictures["whole"], int)
         self.assertLessEqual(np.abs(self.laid_over(self.pictures["background"], "tile") - whole).max(), 6)
-        inside_tile = slice(244, 316), slice(804, 916)
+        inside_tile = slice(*at(244, 316)), slice(*at(804, 916))
         self.assertLessEqual(np.abs(self.laid_over(self.pictures["background"], "piece") - whole)[inside_tile].max(), 6)
 
     def test_a_shadow_darkens_another_layer_and_does_not_hide_it(self):
-        red, green, _ = self.laid_over(Image.new("RGB", (1400, 720), (0, 255, 0)), "tile")[280, 950]
+        ground = Image.new("RGB", geometry.WHOLE.size_in_pixels(project.DENSITY), (0, 255, 0))
+        red, green, _ = self.laid_over(ground, "tile")[at(280, 950)]
         self.assertTrue(red < 10 and green < 200)
+
+    def test_the_same_sources_give_the_same_pictures(self):
+        again = self.build(MANIFEST, renders=self.folder / "renders-again")
+        self.assertEqual(again.props, self.built.props)
+        for path, image in self.built.pictures.items():
+            np.testing.assert_array_equal(np.asarray(again.pictures[path]), np.asarray(image), err_msg=path)
+
+    def test_every_variant_is_the_sharpest_scaled_down_to_the_same_place(self):
+        tree.install(self.built, is_draft=False, fresh=True)
+        for path in self.built.pictures:
+            with Image.open(self.folder / project.on_disk(path, 4)) as sharp, \
+                    Image.open(self.folder / project.on_disk(path, 2)) as coarse:
+                self.assertEqual((sharp.format, sharp.mode[:3]), ("WEBP", "RGB"))
+                self.assertEqual(sharp.size, tuple(2 * side for side in coarse.size), path)
+
+    def test_a_moved_hotspot_rewrites_the_stage_and_renders_nothing(self):
+        record = tree.Record(manifest.Location("wall"))
+        tree.install(self.built, is_draft=False, fresh=True)
+        record.note_final(manifest.Location("wall").targets[0], self.built)
+        moved = MANIFEST.replace('s.spot("spot", "Tile")', 's.spot("spot", "Tile", pad=8)')
+        try:
+            (self.folder / "wall/manifest.py").write_text(moved)
+            location = manifest.Location("wall")
+            record = tree.Record(location)
+            self.assertEqual(record.state_of(location.targets[0]), "placed")
+            with mock.patch.object(povray.Renderer, "render", side_effect=AssertionError("a picture was rendered")):
+                rebuilt = self.build(moved, record.kept)
+            visuals = {prop["id"]: prop["visual"] for prop in rebuilt.props}
+            self.assertEqual(visuals["spot"]["width"], self.visuals["spot"]["width"] + 16)
+            self.assertEqual({id: visual for id, visual in visuals.items() if id != "spot"},
+                             {id: visual for id, visual in self.visuals.items() if id != "spot"})
+            self.assertEqual(rebuilt.pictures, {})
+            record.note_final(location.targets[0], rebuilt)
+            self.assertEqual(record.state_of(location.targets[0]), "final")
+
+            lit = moved.replace("Placed=1, name", "Placed=1, relight=True, name")
+            (self.folder / "wall/manifest.py").write_text(lit)
+            self.assertEqual(tree.Record(manifest.Location("wall")).state_of(manifest.Location("wall").targets[0]), "stale")
+            (self.folder / "wall/manifest.py").write_text(moved)
+
+            tile = self.folder / project.on_disk(f"{location.targets[0].folder}/tile.png", 2)
+            tile.write_bytes(tile.read_bytes() + b"\0")
+            self.assertEqual(record.state_of(location.targets[0]), "altered")
+        finally:
+            (self.folder / "wall/manifest.py").write_text(MANIFEST)
 
 
 if __name__ == "__main__":

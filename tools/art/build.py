@@ -4,7 +4,7 @@ from dataclasses import dataclass, field
 
 from .geometry import tidy
 from .manifest import Picture
-from .project import ArtError
+from .project import COARSE, DENSITY, ArtError
 from .props import hotspot
 from .slots import in_parallel
 from .view import View
@@ -20,6 +20,8 @@ class Built:
     config: dict = None
     props: list = field(default_factory=list)
     previews: list = field(default_factory=list)  # of Cut, from the back
+    densities: dict = field(default_factory=dict)  # of the pictures that are not cut at DENSITY
+    made: dict = field(default_factory=dict)  # what each entry of a stage made, by its file
 
 
 def _definition_of(entry, made, view, depth):
@@ -37,10 +39,12 @@ def _anchor(view, points):
     return dict(zip("xy", map(tidy, view.position(points))))
 
 
-def _build_stage(stage, renderer, quality):
+def _build_stage(stage, renderer, quality, kept):
     view = View(renderer, stage, quality)
 
     def make(entry):
+        if (made := kept(stage, entry)) is not None:
+            return made
         try:
             return entry.maker.make(view, entry.file, stage.folder)
         except ArtError as error:
@@ -48,7 +52,10 @@ def _build_stage(stage, renderer, quality):
 
     built = Built(stage, {}, dict(stage.config))
     for depth, (entry, made) in enumerate(zip(stage.entries, in_parallel(make, stage.entries))):
-        built.pictures.update({f"{stage.folder}/{path}": image for path, image in made.pictures.items()})
+        pictures = {f"{stage.folder}/{path}": image for path, image in made.pictures.items()}
+        built.pictures.update(pictures)
+        built.densities.update({path: made.density for path in pictures if made.density != DENSITY})
+        built.made[entry.file] = made
         if entry.listed:
             built.previews += [made.preview] if made.preview else []
             built.props.append(_definition_of(entry, made, view, depth))
@@ -58,9 +65,11 @@ def _build_stage(stage, renderer, quality):
     return built
 
 
-def build(target, renderer, quality):
+def build(target, renderer, quality, kept=lambda stage, entry: None):
+    """Makes a target's pictures and definition. `kept` gives what an entry of a stage made before, if that can stand."""
     if isinstance(target, Picture):
         made = target.maker.make(renderer, quality)
         images = made if isinstance(made, list) else [made]
-        return Built(target, {target.path.format(number): image for number, image in enumerate(images, 1)})
-    return _build_stage(target, renderer, quality)
+        pictures = {target.path.format(number): image for number, image in enumerate(images, 1)}
+        return Built(target, pictures, densities=dict.fromkeys(pictures, COARSE) if target.is_coarse else {})
+    return _build_stage(target, renderer, quality, kept)

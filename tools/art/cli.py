@@ -13,6 +13,14 @@ from .project import ArtError
 from .slots import in_parallel
 
 
+_MEANINGS = {
+    "draft": "draft",
+    "stale": "stale: its sources have changed since its pictures were made",
+    "altered": "altered: a picture on disk is not the one that was made",
+    "placed": "to be placed: its stage.cfg is not written from the manifest as it stands",
+}
+
+
 def _parser():
     parser = argparse.ArgumentParser(prog="make-art", description="Makes the game's pictures. See docs/art.md.")
     commands = parser.add_subparsers(dest="command", required=True)
@@ -23,7 +31,7 @@ def _parser():
         command.add_argument("location")
         command.add_argument("targets", nargs="*", help="stages or pictures, by the end of their name; * matches")
         command.add_argument("--fresh", action="store_true", help="write stage.cfg from the manifest alone")
-    commands.add_parser("check", help="list what is draft or stale").add_argument("locations", nargs="*")
+    commands.add_parser("check", help="list what would not be rebuilt as it is committed").add_argument("locations", nargs="*")
     return parser
 
 
@@ -55,16 +63,19 @@ def _render(arguments):
     renderer = Renderer(location, urgent=is_draft)
     failures = {}
 
+    # What is named is rendered anew; otherwise a stage keeps every picture that would come out as it is.
+    kept = record.kept if not is_draft and not arguments.targets else (lambda stage, entry: None)
+
     def make(target):
         try:
-            built = build(target, renderer, DRAFT if is_draft else FINAL)
+            built = build(target, renderer, DRAFT if is_draft else FINAL, kept)
         except ArtError as error:
             failures.setdefault(str(error).rpartition("\n")[2], f"{target.name}: {error}")
             return None
         if not is_draft or record.state_of(target) == "draft":
             tree.install(built, is_draft, arguments.fresh)
         if not is_draft:
-            record.note_final(target)
+            record.note_final(target, built)
         return built
 
     results = list(filter(None, in_parallel(make, targets)))
@@ -94,7 +105,7 @@ def _check(arguments):
         record = tree.Record(location)
         for target in location.targets:
             if (state := record.state_of(target)) != "final":
-                print(f"{location.name}: {target.name} is {state}")
+                print(f"{location.name}: {target.name} is {_MEANINGS[state]}")
                 unfinished += 1
     return 1 if unfinished else 0
 

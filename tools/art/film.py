@@ -7,7 +7,7 @@ from tempfile import NamedTemporaryFile
 from PIL import Image
 
 from .pictures import Photograph
-from .project import ArtError
+from .project import COARSE, DENSITY, ArtError
 
 FRAMES_A_SECOND = 24
 _QUALITY = 8  # of 10
@@ -26,7 +26,7 @@ class Film:
     code: str
 
     def make(self, renderer, quality):
-        still = self.still.make(renderer, quality).convert("RGB")
+        still = self.still.make(renderer, quality).convert("RGB").reduce(DENSITY // COARSE)
         return Video(_encoded(iter(self.animate(still))), still)
 
 

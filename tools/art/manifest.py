@@ -14,7 +14,7 @@ from . import pictures, props
 from .film import Film
 from .geometry import WHOLE, Rect
 from .povray import Camera, World, expression, literal, sources_of
-from .project import ART, FRAME, KIT, ArtError, digest
+from .project import ART, FRAME, KIT, RENDERING, ArtError, digest
 from .vector import Drawing
 from .view import is_on_screen
 
@@ -189,6 +189,11 @@ class Picture:
     path: str
     maker: object
 
+    @property
+    def is_coarse(self):
+        """A video, or what a manifest paints, is made at the coarser density alone."""
+        return self.path.endswith(".ogv") or isinstance(self.maker, pictures.Painting)
+
 
 class Location:
     """A folder of art/, and all that its manifest asks for."""
@@ -206,11 +211,26 @@ class Location:
                  self.film, self.flashback, self.diary, Camera, panel, box, patch, placed, quad, drawing]
         scope = {word.__name__: word for word in words} | {"rect": Rect.centred, "world": World}
         exec(compile(manifest.read_text(), manifest, "exec"), scope)
-        self._sources = digest(sources_of(self.folder), self.decals)
+        kit_code = {path.name: path.read_bytes() for path in sorted(KIT.glob("*.py"))}
+        self._sources = digest(RENDERING, sources_of(KIT), kit_code, sources_of(self.folder), self.decals)
 
     def fingerprint(self, target):
-        """Changes with the location's own sources. The kit is left out: it grows too often to redo all for it."""
-        return digest(self._sources, target, {name: value for name, value in self.switches.items() if value})
+        """Changes with whatever the target is made from: for a stage, its pictures and all that its definition says."""
+        return digest(self._sources, target, self._set_switches())
+
+    def picture_fingerprint(self, stage, entry):
+        """Changes with whatever decides the pixels of one entry of a stage, and nothing else: not its hotspot, nor
+        its keys, nor the other entries."""
+        view = (stage.camera, stage.switches, stage.exposure, stage.bounces, stage.polish)
+        return digest(self._sources, view, entry.maker, entry.file, self._set_switches())
+
+    @staticmethod
+    def renders(entry):
+        """Whether an entry makes pictures, as against a hotspot or a visual that is only placed."""
+        return not isinstance(entry.maker, (props.Spot, props.Plain))
+
+    def _set_switches(self):
+        return {name: value for name, value in self.switches.items() if value}
 
     def take_switches(self, keys):
         """Removes the switches from a call's keywords and returns them."""

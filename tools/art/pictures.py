@@ -6,8 +6,8 @@ from PIL import Image, ImageChops, ImageFilter, ImageOps
 
 from . import imaging
 from .geometry import WHOLE, Rect
-from .povray import FINAL, MOVING, Camera, Shot, literal
-from .project import ART, DENSITY, ArtError
+from .povray import FINAL, SOFT, Camera, Shot, literal
+from .project import ART, COARSE, DENSITY, ArtError
 from .vector import Drawing
 
 ICON_SIZE = 96
@@ -27,11 +27,11 @@ class Icon:
         image = self.subject.image() if isinstance(self.subject, Drawing) else self._photograph(renderer)
         if not image.getchannel("A").getbbox():
             raise ArtError("nothing can be seen")
-        side = ICON_SIZE * DENSITY
-        image = ImageOps.contain(image.crop(image.getchannel("A").getbbox()), (side - 20, side - 20), Image.LANCZOS)
+        side, room = ICON_SIZE * DENSITY, 10 * DENSITY
+        image = ImageOps.contain(image.crop(image.getchannel("A").getbbox()), (side - room, side - room), Image.LANCZOS)
         icon = Image.new("RGBA", (side, side))
         icon.paste(image, ((side - image.width) // 2, (side - image.height) // 2))
-        return imaging.with_shadow(icon, 4)
+        return imaging.with_shadow(icon, 2 * DENSITY)
 
     def _photograph(self, renderer):
         x, y, z = self.turn
@@ -50,13 +50,13 @@ class Photograph:
     size: tuple
     switches: dict
     exposure: float = 1
-    soft: bool = False  # traced at half the density
+    soft: bool = False  # traced coarsely
 
     def make(self, renderer, quality):
         canvas = Rect.centred(0, 0, *self.size)
         if isinstance(self.subject, Drawing):
             return self.subject.image(canvas.size_in_pixels(DENSITY))
-        quality = MOVING if self.soft and quality == FINAL else quality
+        quality = SOFT if self.soft and quality == FINAL else quality
         light = renderer.render(Shot(self.subject, self.switches, quality, canvas)) * self.exposure
         colour = imaging.develop(light, WHOLE, quality.density) if canvas == WHOLE else imaging.tone(light)
         return imaging.to_image(colour).resize(canvas.size_in_pixels(DENSITY), Image.BICUBIC)
@@ -91,7 +91,7 @@ class Flashback:
     def make(self, renderer, quality):
         """Grey, hazy, and dissolving into white at the edges."""
         grey = ImageOps.autocontrast(self.photograph.make(renderer, quality).convert("L"), cutoff=0.5)
-        haze = grey.filter(ImageFilter.GaussianBlur(14))
+        haze = grey.filter(ImageFilter.GaussianBlur(7 * DENSITY))
         grey = ImageChops.screen(grey, haze.point(lambda value: value * 0.45))
         edge = Image.radial_gradient("L").resize(grey.size, Image.BICUBIC)
         grey = Image.composite(haze, grey, edge.point(lambda value: (value - 80) * 3))
@@ -110,11 +110,12 @@ class DiaryPage:
     TILT = 4
 
     def make(self, renderer, quality):
-        page = Image.open(ART / "diary" / "open-book@2x.jpg").convert("RGBA")
+        book = Image.open(ART / "diary" / f"open-book@{COARSE}x.jpg").convert("RGBA")
+        page = book.resize((book.width * DENSITY // COARSE, book.height * DENSITY // COARSE), Image.LANCZOS)
         pasted = self.mount.image(page.size)
         rows, columns = self.SNAPSHOT.slices(DENSITY)
         snapshot = self.photograph.make(renderer, quality).convert("RGB")
         faded = Image.blend(snapshot, ImageOps.colorize(snapshot.convert("L"), "#33231a", "#fff3da"), 0.4)
         pasted.paste(faded, (columns.start, rows.start))
         pasted = pasted.rotate(self.TILT, Image.BICUBIC, center=(columns.start, rows.start))
-        return Image.alpha_composite(page, imaging.with_shadow(pasted, 3))
+        return Image.alpha_composite(page, imaging.with_shadow(pasted, 1.5 * DENSITY))

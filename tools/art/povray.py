@@ -13,7 +13,7 @@ from pathlib import Path
 
 from . import exr, slots
 from .geometry import WHOLE, Rect
-from .project import DENSITY, FRAME, KIT, WORK, ArtError, digest
+from .project import COARSE, DENSITY, FRAME, KIT, WORK, ArtError, digest
 from .vector import Drawing
 
 _FONTS = Path("/usr/share/fonts/truetype")
@@ -34,6 +34,7 @@ PROBE = Quality(0, 0.5)
 DRAFT = Quality(1, 1)
 FINAL = Quality(2, DENSITY, _SMOOTH)
 MOVING = Quality(2, 1, _SMOOTH)  # for frames that are gone in a blink
+SOFT = Quality(2, COARSE, _SMOOTH)  # for what is blurred anyway
 SHADOWLESS = Quality(0, 1, ("+Q3",))
 MATTE = Quality(0, DENSITY, ("+A0.9", "+AM2", "+R2", "-J", "+Q3"))
 
@@ -179,7 +180,8 @@ class Renderer:
     @staticmethod
     def _options(shot):
         width, height = shot.canvas.size_in_pixels(shot.quality.density)
-        options = [f"+W{width}", f"+H{height}", *shot.quality.options]
+        # One thread: with more, radiosity gathers its samples in an order that varies, and so do the pixels.
+        options = [f"+W{width}", f"+H{height}", "+WT1", *shot.quality.options]
         if shot.window:
             rows, columns = shot.window.slices(shot.quality.density, shot.canvas)
             # A start of 1 would be read as a fraction: the far edge.
@@ -206,7 +208,6 @@ class Renderer:
         return result
 
     def _run(self, arguments, is_long):
-        arguments = [*arguments, "+WT4" if is_long else "+WT1"]
         with slots.slot(slots.URGENT if self._urgent else slots.LONG if is_long else slots.SHORT):
             if self._failure:
                 raise self._failure

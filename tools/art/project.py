@@ -10,8 +10,17 @@ WORK = ROOT / "build" / "art"
 
 FRAME = (700, 360)  # a full picture, in units
 SAFE_AREA = (480, 320)  # what every window shows of it
-DENSITY = 2  # pixels a unit, in the files that are committed
 SMALLEST_HOTSPOT = 22
+
+# Pictures are cut at the density of the sharpest variant, and each coarser one is that picture scaled down, so that
+# their positions and sizes agree by construction. The sharpest is WebP, which is a fraction of the size of JPEG and
+# PNG at the same quality; the others keep the format that their name gives.
+DENSITY = 4  # pixels a unit
+VARIANTS = ((4, ".webp"), (2, None))
+COARSE = 2  # the density of what is gone in a blink: an animation's frames, a video
+
+# Part of every fingerprint. Raise it with any change of the tool that makes other pixels from the same sources.
+RENDERING = 2
 
 
 class ArtError(Exception):
@@ -25,7 +34,16 @@ def digest(*parts):
     return hasher.hexdigest()[:16]
 
 
-def on_disk(path):
-    """The file behind a picture's name: key.png is stored as key@2x.png. A video keeps its name."""
+def on_disk(path, density=COARSE):
+    """The file behind a picture's name at a density: key.png is stored as key@2x.png and key@4x.webp. A video keeps
+    its name."""
     path = Path(path)
-    return path if path.suffix == ".ogv" else path.with_name(f"{path.stem}@{DENSITY}x{path.suffix}")
+    if path.suffix == ".ogv":
+        return path
+    suffix = dict(VARIANTS).get(density) or path.suffix
+    return path.with_name(f"{path.stem}@{density}x{suffix}")
+
+
+def variants(density):
+    """The densities that are committed of a picture cut at `density`, sharpest first."""
+    return [each for each, _ in VARIANTS if each <= density]

@@ -7,7 +7,7 @@ from PIL import Image
 
 from . import imaging
 from .geometry import WHOLE, Rect, tidy
-from .project import DENSITY, SMALLEST_HOTSPOT
+from .project import COARSE, DENSITY, SMALLEST_HOTSPOT
 from .slots import in_parallel
 from .view import Cut, union
 
@@ -21,6 +21,7 @@ class Made:
     pictures: dict = field(default_factory=dict)  # path below the stage's folder -> image
     preview: Cut = None
     core: Rect = None  # what to press, if it is not the whole visual
+    density: int = DENSITY  # of the pictures
 
 
 def _texture(path, cut):
@@ -134,9 +135,15 @@ class Animation:
 
 
 def _animation(name, suffix, images, rect, time):
+    """Its frames are gone in a blink, so they are kept at the coarser density alone."""
     visual = {"type": "animation", "path": f"{name}/1.{suffix}", "count": len(images), "time": time, **rect.placement()}
-    pictures = {f"{name}/{number}.{suffix}": image for number, image in enumerate(images, 1)}
-    return Made(visual, pictures, None if rect == WHOLE else Cut(images[-1], rect))
+    pictures = {f"{name}/{number}.{suffix}": _at_coarse_density(image, rect) for number, image in enumerate(images, 1)}
+    return Made(visual, pictures, None if rect == WHOLE else Cut(images[-1], rect), density=COARSE)
+
+
+def _at_coarse_density(image, rect):
+    size = rect.size_in_pixels(COARSE)
+    return image if image.size == size else image.resize(size, Image.LANCZOS)
 
 
 @dataclass
@@ -152,7 +159,10 @@ class Painted:
         rect = view.extent(self.on).snapped()
         result = self.paint(view, rect)
         if isinstance(result, Image.Image):
-            return _texture(f"{name}.{_suffix_for(result)}", Cut(result, rect))
+            made = _texture(f"{name}.{_suffix_for(result)}", Cut(result, rect))
+            # A painting may be made at the coarser density, where it is as sharp as it needs to be.
+            made.density = DENSITY if result.size == rect.size_in_pixels(DENSITY) else COARSE
+            return made
         images = list(result)
         return _animation(name, _suffix_for(images[0]), images, rect, self.time)
 
@@ -178,7 +188,7 @@ class Piece:
         cut = view.alone(thing, self.switches)
         rect = cut.core.grown(2 * self.shadow).snapped()
         if self.pivot:
-            x, y = (round(each * DENSITY) / DENSITY for each in view.position(self.pivot))
+            x, y = (round(each * COARSE) / COARSE for each in view.position(self.pivot))
             reach = np.ceil([max(x - rect.left, rect.right - x), max(y - rect.top, rect.bottom - y)])
             rect = Rect.centred(x, y, *(2 * reach))
         image = cut.within(rect)
@@ -204,9 +214,17 @@ class Flat:
         if self.on:
             rect = view.extent(self.on).snapped()
             return Cut(drawing.image(rect.size_in_pixels(DENSITY)), rect)
-        image = drawing.image()
-        x, y = (round(each * DENSITY) / DENSITY for each in view.position(self.at))
+        image = _in_whole_units(drawing.image())
+        x, y = (round(each * COARSE) / COARSE for each in view.position(self.at))
         return Cut(image, Rect.centred(x, y, image.width / DENSITY, image.height / DENSITY))
+
+
+def _in_whole_units(image):
+    """Padded round its centre to whole units, so that every variant's edges fall on whole pixels."""
+    size = tuple(-(-side // DENSITY) * DENSITY for side in image.size)
+    padded = Image.new("RGBA", size)
+    padded.paste(image, ((size[0] - image.width) // 2, (size[1] - image.height) // 2))
+    return padded
 
 
 @dataclass

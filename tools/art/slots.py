@@ -12,9 +12,9 @@ from pathlib import Path
 CORES = os.cpu_count() or 1
 _FOLDER = Path(tempfile.gettempdir()) / "velmarine-art-slots"
 
-# How many of the slots each kind of render may use, so that quick work never queues behind slow work.
-# There are more slots than cores because POV-Ray sleeps through the first 0.7 s of every run.
-LONG, SHORT, URGENT = CORES // 2 + 1, CORES + 3, 2 * CORES + 3
+# How many of the slots each kind of render may use, so that quick work never queues behind slow work. Every render
+# has one thread. There are more slots than cores because POV-Ray sleeps through the first 0.7 s of every run.
+LONG, SHORT, URGENT = max(1, CORES - 2), CORES + 3, 2 * CORES + 3
 _first_in_line = {kind: threading.Lock() for kind in (LONG, SHORT, URGENT)}
 
 
