@@ -36,6 +36,13 @@ Path variantOf(Path path, int scale) {
     return path;
 }
 
+/// The sharpest variants are stored as WebP, whatever format their name gives, since it holds them in a fraction of
+/// the size.
+Path storedAsWebp(Path path) {
+    path.name.replace(stemLength(path.name), std::string::npos, ".webp");
+    return path;
+}
+
 Size inContentUnits(PixelSize size, const Path& file) {
     const auto scale = float(scaleOf(file.name));
     return {float(size.width) / scale, float(size.height) / scale};
@@ -60,6 +67,8 @@ std::optional<Path> PictureLibrary::find(const Path& path) const {
         const int scale = first + step <= largestScale ? first + step : largestScale - step;
         if (Path file = variantOf(path, scale); _files.exists(file))
             return file;
+        if (Path webp = storedAsWebp(variantOf(path, scale)); _files.exists(webp))
+            return webp;
     }
     return std::nullopt;
 }

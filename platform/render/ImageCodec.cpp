@@ -21,9 +21,12 @@ std::uint32_t readBigEndian(std::istream& file, int byteCount) {
     return value;
 }
 
-int readSide(std::istream& file, int byteCount) {
-    const std::uint32_t side = readBigEndian(file, byteCount);
+int sideOf(std::uint32_t side) {
     return side <= maxImageSide ? int(side) : 0;
+}
+
+int readSide(std::istream& file, int byteCount) {
+    return sideOf(readBigEndian(file, byteCount));
 }
 
 PixelSize readPngSize(std::istream& file) {
@@ -51,6 +54,43 @@ PixelSize readJpegSize(std::istream& file) {
             return {readSide(file, 2), height};
         }
         file.ignore(std::max<std::streamsize>(length - 2, 0));
+    }
+    return {};
+}
+
+std::uint32_t readLittleEndian(std::istream& file, int byteCount) {
+    std::uint32_t value = 0;
+    for (int shift = 0; shift < 8 * byteCount; shift += 8)
+        value |= std::uint32_t(std::uint8_t(file.get())) << std::uint32_t(shift);
+    return value;
+}
+
+/// After "RI": the rest of "RIFF", the file's length, "WEBP" and the first chunk, which is one of three kinds.
+PixelSize readWebpSize(std::istream& file) {
+    constexpr std::uint32_t riffTail = 0x4646, webp = 0x57454250;
+    constexpr std::uint32_t lossy = 0x56503820, lossless = 0x5650384C, extended = 0x56503858; // "VP8 ", "VP8L", "VP8X"
+    constexpr std::uint32_t lossySync = 0x9D012A, losslessSignature = 0x2F, lossySideBits = 0x3FFF;
+    if (readBigEndian(file, 2) != riffTail || (file.ignore(4), readBigEndian(file, 4)) != webp)
+        return {};
+    const std::uint32_t kind = readBigEndian(file, 4);
+    file.ignore(4); // the chunk's length
+    if (kind == lossy) {
+        file.ignore(3); // the frame's tag
+        if (readBigEndian(file, 3) != lossySync)
+            return {};
+        const std::uint32_t width = readLittleEndian(file, 2) & lossySideBits;
+        return {sideOf(width), sideOf(readLittleEndian(file, 2) & lossySideBits)};
+    }
+    if (kind == lossless) {
+        if (std::uint8_t(file.get()) != losslessSignature)
+            return {};
+        const std::uint32_t bits = readLittleEndian(file, 4);
+        return {sideOf((bits & lossySideBits) + 1), sideOf((bits >> 14U & lossySideBits) + 1)};
+    }
+    if (kind == extended) {
+        file.ignore(4); // flags
+        const std::uint32_t width = readLittleEndian(file, 3) + 1;
+        return {sideOf(width), sideOf(readLittleEndian(file, 3) + 1)};
     }
     return {};
 }
@@ -109,12 +149,15 @@ bool writePng(const Pixels& pixels, bool isOpaque, std::string& bytes) {
 std::optional<PixelSize> readImageSize(std::istream& file) {
     constexpr std::uint32_t pngSignature = 0x8950;
     constexpr std::uint32_t jpegSignature = 0xFFD8;
+    constexpr std::uint32_t webpSignature = 0x5249; // "RI"
     const std::uint32_t signature = readBigEndian(file, 2);
     PixelSize size;
     if (signature == pngSignature)
         size = readPngSize(file);
     else if (signature == jpegSignature)
         size = readJpegSize(file);
+    else if (signature == webpSignature)
+        size = readWebpSize(file);
     if (!file || areaOf(size) == 0)
         return std::nullopt;
     return size;
@@ -128,7 +171,9 @@ std::optional<Pixels> decodeImage(std::string_view bytes) {
     if (!size)
         return std::nullopt;
     SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    const Surface decoded(bytes.starts_with('\x89') ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    const Surface decoded(bytes.starts_with('\x89')   ? IMG_LoadPNG_RW(stream)
+                          : bytes.starts_with("RIFF") ? IMG_LoadWEBP_RW(stream)
+                                                      : IMG_LoadJPG_RW(stream));
     SDL_RWclose(stream);
     if (!decoded || decoded->w != size->width || decoded->h != size->height)
         return std::nullopt;

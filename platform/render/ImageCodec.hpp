@@ -11,7 +11,7 @@ namespace platform::render {
 
 enum class ImageFormat { Png, Jpeg };
 
-/// The size that a PNG or JPEG file declares, found without decoding it. Nothing for any other file, or for a size
+/// The size that a PNG, JPEG or WebP file declares, found without decoding it. Nothing for any other file, or for a size
 /// that is empty or above `maxImageSide`.
 std::optional<PixelSize> readImageSize(std::istream& file);
 

@@ -25,6 +25,19 @@ TEST_F(Pictures, EveryWindowFindsAVariantAndMeasuresItInContentUnits) {
     }
 }
 
+TEST(SharpPictures, TheSharpestVariantMayBeStoredAsWebpWhateverFormatItsNameGives) {
+    test::HeadlessEngine host{{.windowSize = {1920, 1280}, .fixtures = {"media"}}}; // four pixels a unit
+    Display& display = host->display;
+    // Forty pixels by twenty: red, then blue, then a clear column of four.
+    EXPECT_EQ(display.findImage("halves.png"), Path("halves@4x.webp"));
+    EXPECT_EQ(display.imageSize("halves.jpg"), (Size{10, 5}));
+
+    display.root().add<Image>("halves.png").setPosition({100, 100});
+    EXPECT_THAT(host.pixel({97, 100}), Looks(Colour{1, 0, 0}));
+    EXPECT_THAT(host.pixel({102, 100}), Looks(Colour{0, 0, 1}));
+    EXPECT_THAT(host.pixel({104.5f, 100}), Looks(Colour{0, 0, 0}));
+}
+
 TEST_F(Pictures, MissingAndDamagedFilesAreLoggedOnceAndDrawNothing) {
     writeHalves("whole.png", {64, 64}, red, blue);
     host->files.write("cut.png", host->files.read("whole.png")->substr(0, 60));
