@@ -166,9 +166,10 @@ const std::set<std::string> notYetSharp{
 TEST_P(Content, EveryPictureIsSharpOnALargeScreen) {
     if (notYetSharp.contains(GetParam()))
         GTEST_SKIP() << GetParam() << " has no pictures at four pixels a unit yet";
+    const std::vector<std::string> stages = stagesByPlace().at(GetParam());
     HeadlessGame game({.windowSize = {2560, 1440}});
     game.mivra().flashbacksDisabled = true;
-    for (const std::string& name : stagesByPlace().at(GetParam())) {
+    for (const std::string& name : stages) {
         game.enter(name);
         game.step(2);
         for (mivra::Prop* prop : game.stage().getProps()) {
