@@ -124,8 +124,11 @@ class Record:
                 entry["files"] = self._hashes(files) if built else known.get("files", {})
             record[target.name] = entry
             names = {each.name for each in self._location.targets}
-            self._path.write_text(json.dumps({name: record[name] for name in sorted(names & record.keys())}, indent=1,
-                                             sort_keys=True) + "\n")
+            # Whole or not at all, since other targets of the run read it meanwhile.
+            partial = self._path.with_suffix(".partial")
+            partial.write_text(json.dumps({name: record[name] for name in sorted(names & record.keys())}, indent=1,
+                                          sort_keys=True) + "\n")
+            partial.replace(self._path)
 
     def _picture(self, stage, entry, made):
         pictures = {f"{stage.folder}/{path}": image for path, image in made.pictures.items()}
