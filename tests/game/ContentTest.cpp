@@ -60,7 +60,9 @@ struct Content : testing::TestWithParam<std::string> {
     static std::vector<std::string> picturesOf(HeadlessGame& game, const Value& visual, bool withFrames = true) {
         const std::string folder = game.stage().getPath() + "/";
         std::vector<std::string> pictures;
-        if (visual["type"].text() == "texture")
+        if (visual["type"].text() == "texture" && visual["isAbsolutePath"])
+            pictures.push_back((visual["isBasePath"] ? "" : game.stage().getBaseDir() + "/") + visual["path"].text());
+        else if (visual["type"].text() == "texture")
             pictures.push_back(folder + visual["path"].text());
         for (const auto& [name, state] : visual["states"].map()) {
             if (!state["type"])
