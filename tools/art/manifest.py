@@ -14,7 +14,7 @@ from . import pictures, props
 from .film import Film
 from .geometry import WHOLE, Rect
 from .povray import Camera, World, expression, literal, sources_of
-from .project import ART, FRAME, KIT, RENDERING, ArtError, digest
+from .project import ART, DENSITY, FRAME, KIT, RENDERING, ArtError, digest
 from .vector import Drawing
 from .view import is_on_screen
 
@@ -209,7 +209,7 @@ class Location:
             raise ArtError(f"there is no {manifest}")
         words = [self.stage, self.defaults, self.svg, self.decal, self.icon, self.picture, self.painting, self.portal_view,
                  self.film, self.flashback, self.diary, Camera, panel, box, patch, placed, quad, drawing]
-        scope = {word.__name__: word for word in words} | {"rect": Rect.centred, "world": World}
+        scope = {word.__name__: word for word in words} | {"rect": Rect.centred, "world": World, "DENSITY": DENSITY}
         exec(compile(manifest.read_text(), manifest, "exec"), scope)
         kit_code = {path.name: path.read_bytes() for path in sorted(KIT.glob("*.py"))}
         self._sources = digest(RENDERING, sources_of(KIT), kit_code, sources_of(self.folder), self.decals)
