@@ -31,9 +31,9 @@ constexpr std::string_view cameraTutorial = R"([
     {"id": "popoutPhoto", "text": "|Press the Arrow to pop your photo out.|",
      "showOnPhotoEdited": true, "clearOnPhotoPop": true},
     {"id": "movePhoto", "text": "|Drag the photo around or use the buttons to rotate/resize it.|",
-     "showOnPhotoPop": true, "clearOnPhotoMove": true},
+     "showOnPhotoPop": true, "clearOnPhotoMove": true, "clearOnPhotoClose": true},
     {"id": "deletePhoto", "text": "|Press the Bin to delete your photo.|",
-     "showOnPhotoMove": true, "clearOnPhotoDelete": true}
+     "showOnPhotoMove": true, "clearOnPhotoDelete": true, "clearOnPhotoClose": true}
 ])";
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "mivra/notifications/Notifications.hpp"
 
+#include "mivra/flyers/Flyers.hpp"
 #include "mivra/inventory/Inventory.hpp"
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/settings/Settings.hpp"
@@ -108,6 +109,20 @@ TEST_F(NotificationsTest, TheCameraTutorialShowsOneStepAtATime) {
         const bool isExpected = *banner != '\0';
         EXPECT_EQ(isShowing(banner), isExpected) << banner;
         EXPECT_EQ(notifications().getVisibleCount(), isExpected) << banner;
+    }
+}
+
+TEST_F(NotificationsTest, TheStepsAboutAPoppedOutPhotoLeaveWithIt) {
+    notifications().setUpCameraTutorial();
+    game.Brondel().Settings.set("tutorialEnabled", true);
+    for (const auto& [phase, banner] :
+         {std::pair{mivra::Event::Phase::PhotoPoppedOut, "movePhoto"}, {mivra::Event::Phase::Moved, "deletePhoto"}}) {
+        game.mivra().flyers->createFlyer("missing.png", {.name = "photo", .freeRoaming = true});
+        game->events.dispatch(mivra::Event{
+            phase == mivra::Event::Phase::Moved ? mivra::Event::Type::Flyer : mivra::Event::Type::Camera, phase});
+        EXPECT_TRUE(isShowing(banner)) << banner;
+        game.mivra().flyers->removeFlyer("photo");
+        EXPECT_FALSE(isShowing(banner)) << banner;
     }
 }
 
