@@ -129,9 +129,11 @@ void Diary::onUpdate(float) {
     _backButton->y = _pressedBackButton->y = mivra.hud->getButton("back")->contentBounds().centre().y;
 }
 
+// A step back from the page shuts it, and leaves the player where the diary was opened.
 bool Diary::onGoToPreviousStage() {
+    const bool wasOpen = _page.get() != nullptr;
     close();
-    return false;
+    return wasOpen;
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include "mivra/frontend/elements/ScrollView.hpp"
 #include "mivra/hud/Hud.hpp"
 #include "mivra/libs/cursor/Cursor.hpp"
+#include "mivra/libs/terminal/Terminal.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/system/Window.hpp"
 #include "tests/mivra/frontend/MenuFixture.hpp"
@@ -65,6 +66,16 @@ TEST_F(FrontendTest, FullScreenIsOfferedOnceForEachSlot) {
     EXPECT_TRUE(game->engine().isExitRequested());
     game->restart();
     EXPECT_TRUE(game->engine().window.isFullscreen());
+}
+
+TEST_F(FrontendTest, TheSimulatorsTerminalOpensOverTheMenu) {
+    open("mainMenu", {.system = device::simulator()});
+    const Point underTerminal{game->engine().display.contentCentre().x, 5};
+    const platform::Colour menu = game->pixel(underTerminal);
+    game->pressKey("tab");
+    game->wait(500);
+    ASSERT_TRUE(game->Brondel().Terminal.isVisible());
+    EXPECT_NE(game->pixel(underTerminal), menu);
 }
 
 TEST_F(FrontendTest, ResettingAsksFirstAndShieldsTheMenuMeanwhile) {

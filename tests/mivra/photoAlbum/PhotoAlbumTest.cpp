@@ -54,13 +54,16 @@ protected:
     }
 
     platform::Bitmap viewNotes(PhotoID photo) { return view(camera().getNotePaths(photo).at(0), Studio::blue); }
-    bool hasInk(PhotoID photo) {
+    /// The reddest point down the middle of the notes, if any is red at all.
+    std::optional<platform::Colour> inkOf(PhotoID photo) {
         const platform::Bitmap notes = viewNotes(photo);
+        std::optional<platform::Colour> ink;
         for (int y = 0; y < notes.size().height; ++y)
-            if (notes.pixel(notes.size().width / 2, y).r > 0.3f)
-                return true;
-        return false;
+            if (const platform::Colour point = notes.pixel(notes.size().width / 2, y); point.r > (ink ? ink->r : 0.3f))
+                ink = point;
+        return ink;
     }
+    bool hasInk(PhotoID photo) { return inkOf(photo).has_value(); }
 };
 
 TEST_F(PhotoAlbum, ListsNewestFirstScrollsToItsEndsAndHoldsOnlyThePicturesInView) {
@@ -134,6 +137,19 @@ TEST_F(PhotoAlbum, NotesNeitherFogNorBlurHoweverOftenTheyAreSaved) {
     EXPECT_FALSE(album().hasCanvas());
     EXPECT_EQ(camera().getNotePaths(photo).size(), 1U);
     EXPECT_FALSE(hasInk(photo));
+}
+
+TEST_F(PhotoAlbum, NotesDrawnInAColourModeKeepThePensColour) {
+    Brondel().Settings.set("photoAlbumPenColor", "#ff0000");
+    Brondel().Settings.set("graphicsSepiaModeEnabled", true);
+    mivra().refreshModeFilter();
+    const PhotoID photo = openWith(1);
+    scribble();
+    clickOnCanvas("close");
+    const std::optional<platform::Colour> ink = inkOf(photo);
+    ASSERT_TRUE(ink);
+    EXPECT_GT(ink->r, 0.8f);
+    EXPECT_LT(ink->g, 0.1f);
 }
 
 TEST_F(PhotoAlbum, AnOpenCanvasIsSavedIntoItsOwnSlotHoweverTheGameIsLeft) {
