@@ -31,6 +31,31 @@ TEST_F(FrontendTest, TheMenuReplacesTheStageAndGivesItBack) {
     EXPECT_TRUE(core().hud->isVisible());
 }
 
+TEST_F(FrontendTest, AnUnknownScreenStillRebuildsTheBackgroundOfAnOpenMenu) {
+    open("mainMenu");
+    const auto shownBehind = [&] {
+        std::vector<Handle<platform::DisplayObject>> shown;
+        for (platform::DisplayObject* layer : game->engine().display.root().children())
+            if (const platform::Group* group = layer->asGroup())
+                for (platform::DisplayObject* object : group->children())
+                    shown.emplace_back(object);
+        return shown;
+    };
+    const auto allLive = [](const auto& objects) {
+        return std::ranges::all_of(objects, [](auto& each) { return bool(each); });
+    };
+    const auto before = shownBehind();
+    frontend().showScreen("mainMenu");
+    game->step();
+    ASSERT_FALSE(allLive(before));
+
+    const auto kept = shownBehind();
+    frontend().showScreen("noSuchScreen");
+    game->step();
+    EXPECT_FALSE(allLive(kept));
+    EXPECT_TRUE(text("New Game"));
+}
+
 TEST_F(FrontendTest, ASlotKeepsExactlyItsLatestThumbnail) {
     start().enter("blue");
     const auto reopen = [&] {
