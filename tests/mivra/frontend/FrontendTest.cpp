@@ -1,6 +1,7 @@
 #include "mivra/frontend/Popup.hpp"
 #include "mivra/frontend/elements/ScrollView.hpp"
 #include "mivra/hud/Hud.hpp"
+#include "mivra/input/Input.hpp"
 #include "mivra/libs/cursor/Cursor.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/system/Window.hpp"
@@ -54,6 +55,21 @@ TEST_F(FrontendTest, AnUnknownScreenStillRebuildsTheBackgroundOfAnOpenMenu) {
     game->step();
     EXPECT_FALSE(allLive(kept));
     EXPECT_TRUE(text("New Game"));
+}
+
+TEST_F(FrontendTest, StepsThroughTheButtonsStartAgainWhenAPopupIsShownAgain) {
+    open("mainMenu");
+    const auto next = [&] {
+        core().input->jumpToNextPointOfInterest();
+        return game->Brondel().Cursor.getPosition();
+    };
+    frontend().showPopup("selectLoopLength");
+    game->step();
+    const Point first = next();
+    EXPECT_NE(next(), first);
+    frontend().showPopup("selectLoopLength");
+    game->step();
+    EXPECT_EQ(next(), first);
 }
 
 TEST_F(FrontendTest, ASlotKeepsExactlyItsLatestThumbnail) {
