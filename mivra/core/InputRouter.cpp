@@ -195,11 +195,9 @@ void InputRouter::button(const ButtonEvent& event) {
         return;
     }
     mivra.input->button(event);
-    // A photo's canvas is modal.
-    if (!mivra.photoAlbum->hasCanvas())
-        for (Manager* manager : Chain{mivra.inventory.get(), mivra.hud.get(), mivra.locations.get(), mivra.hints.get(),
-                                      mivra.photoAlbum.get()})
-            manager->button(event);
+    for (Manager* manager : Chain{mivra.inventory.get(), mivra.hud.get(), mivra.locations.get(), mivra.hints.get(),
+                                  mivra.photoAlbum.get()})
+        manager->button(event);
     if (event.state == ButtonState::JustPressed && !mivra.input->isKeyboardDisabled())
         runShortcut(event.button);
 
@@ -223,8 +221,8 @@ void InputRouter::answerPopup(const ButtonEvent& event) {
 void InputRouter::runShortcut(std::string_view action) {
     const bool isCinematic = mivra.cinematic->isStarted();
     if (action == "goToPreviousStage") {
-        const bool isBlocked = isCinematic || mivra.frontend->isOpen() || mivra.chapters->isChanging() ||
-                               mivra.photoAlbum->isOpen() || mivra.photoAlbum->hasCanvas();
+        const bool isBlocked =
+            isCinematic || mivra.frontend->isOpen() || mivra.chapters->isChanging() || mivra.photoAlbum->isOpen();
         if (!isBlocked && !mivra.theatre->closePrimaryWindow())
             mivra.theatre->goToPreviousStage();
     } else if (action == "toggleMainMenu" && !isCinematic) {

@@ -151,6 +151,9 @@ TEST_P(Office, RefusesWrongPathsHalfTheMoneyAndWrongDrinks) {
     claimOvertime(player);
     player.click("vendingMachine");
     player.use("50pCoin2", "coinSlot");
+    player.back();
+    player.click("vendingMachine");
+    EXPECT_TRUE(player.prop("50p").isVisible() && player.prop("1Pound").isVisible());
     chooseDrinks(player, {"lager", "cola", "1up", "dietCola", "dietCola"});
     player.visit("stage3-office-vendingMachine-slot");
     EXPECT_FALSE(player.sees("key"));

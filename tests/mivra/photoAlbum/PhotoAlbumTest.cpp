@@ -179,20 +179,24 @@ TEST_F(PhotoAlbum, AnOpenCanvasIsSavedIntoItsOwnSlotHoweverTheGameIsLeft) {
     EXPECT_TRUE(engine().files.list(Path::document("notes/slot1")).empty());
 }
 
-TEST(PhotoCanvas, KeepsTheShortcutsFromWhatLiesBeneathIt) {
+TEST(PhotoCanvas, LetsTheShortcutsThroughAndStillTakesTheStrokes) {
     Studio game({.files = {{"game/stages/hall/stage.cfg", "{}"}}});
     game.mivra().theatre->setPreviousStageName("hall");
     game.mivra().inventory->pickupItem("plateHouse", true);
     game.mivra().photoAlbum->openCanvas(*game.snap());
-    for (const char* key : {"i", "h", "p", "deleteBack"}) {
+    for (const char* key : {"i", "h", "deleteBack", "p"}) {
         game.wait(500);
         game.pressKey(key);
         game.wait(500);
-        EXPECT_FALSE(game.mivra().inventory->isOpen() || game.mivra().hints->isOpen() ||
-                     game.mivra().photoAlbum->isOpen())
-            << key;
     }
-    EXPECT_EQ(game.stageName(), "studio");
+    EXPECT_FALSE(game.mivra().inventory->isOpen() || game.mivra().hints->isOpen()) << "nothing opens over a canvas";
+    EXPECT_TRUE(game.mivra().photoAlbum->isOpen());
+    EXPECT_EQ(game.stageName(), "hall");
+
+    ASSERT_TRUE(game.mivra().photoAlbum->hasCanvas());
+    EXPECT_EQ(game.pixel((strokeStart + strokeEnd) / 2), Studio::blue);
+    game.drag(strokeStart, strokeEnd);
+    EXPECT_NE(game.pixel((strokeStart + strokeEnd) / 2), Studio::blue);
 }
 
 TEST_F(PhotoAlbum, APoppedOutPhotoTurnsGrowsAndDeletesItsOriginal) {

@@ -83,12 +83,36 @@ private:
     void restoreStacks() {
         if (const Value saved = get(currentSequence); saved.size() == _stacks.size())
             std::ranges::transform(saved.list(), _stacks.begin(), &Value::texts);
+        forgetStrangeSigns();
         storeStacks();
         hide({"sign"});
         for (Prop* slot : props("slot"))
             for (const std::string& symbol : stackOn(*slot))
                 if (symbol != gap)
-                    hang(prop("sign", "symbol", symbol), *slot);
+                    hang(*signOf(symbol), *slot);
+    }
+
+    Prop* signOf(std::string_view symbol) const {
+        const auto signs = props("sign");
+        const auto sign = std::ranges::find_if(signs, [&](const Prop* each) {
+            const std::string own = (*each)["symbol"].text();
+            return !own.empty() && own.size() == symbol.size() && std::toupper(own[0]) == std::toupper(symbol[0]) &&
+                   own.substr(1) == symbol.substr(1);
+        });
+        return sign == signs.end() ? nullptr : *sign;
+    }
+
+    /// A saved symbol that no sign bears, or a sign saved on two slots, leaves a gap, as a sign taken off does.
+    void forgetStrangeSigns() {
+        std::vector<const Prop*> hung;
+        for (Stack& stack : _stacks)
+            for (std::string& symbol : stack) {
+                const Prop* sign = symbol == gap ? nullptr : signOf(symbol);
+                if (!sign || std::ranges::find(hung, sign) != hung.end())
+                    symbol = gap;
+                else
+                    hung.push_back(sign);
+            }
     }
 
     void storeStacks() {

@@ -26,6 +26,9 @@ const std::array<Block, 8> walls{{
 }};
 constexpr Bounds inside{-140, -158, 140, 125};
 constexpr Point hole{-98, -124};
+constexpr Size holeSize{22, 100};
+/// A sensor: the key passes through it.
+constexpr float holeRadius = 23;
 
 constexpr float magnetReach = 50;
 constexpr float holeReach = 50;
@@ -48,6 +51,7 @@ private:
         engine.physics.start();
         for (const Block& wall : walls)
             addBlock(*this, *stage, wall);
+        addBlock(*this, *stage, {hole, holeSize, {.radius = holeRadius, .friction = 1, .bounce = 0, .isSensor = true}});
 
         _key = prop("key");
         _prize = prop("collectableKey");
