@@ -163,11 +163,11 @@ TEST_P(Cell, TheKeyNeedsTheHandcuffsAndALongPull) {
 }
 
 TEST_P(Cell, SaysThatAHookWantsHoldingOnceItIsOnlyClicked) {
-    constexpr std::string_view remark = "It springs back unless I hold it down.";
+    constexpr std::string_view remark = "It springs back unless I keep hold of it.";
     player.visit("stage4-cell-leftBox");
     player.moveTo(player.reach("hook"));
     player.wait(100);
-    EXPECT_EQ(player.game().mivra().inventory->getActionPhrase(), "Hold down hook");
+    EXPECT_EQ(player.game().mivra().inventory->getActionPhrase(), "Pull and hold hook");
     EXPECT_EQ(holdHook(player, 900), "");
     EXPECT_EQ(holdHook(player, 100), remark);
     player.back();

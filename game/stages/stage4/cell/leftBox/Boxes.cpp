@@ -33,7 +33,7 @@ protected:
                 return;
             // A click looks like nothing happened; the first one in a visit says what the hook wants.
             if (!prop(lit(hook)).isVisible() && !std::exchange(_hasSaidToHold, true))
-                say("|It springs back unless I hold it down.|");
+                say("|It springs back unless I keep hold of it.|");
             stage->cancelTimer(pulled(hook));
             hide({pulled(hook), lit(hook)});
             play("generic-metalPlace");
