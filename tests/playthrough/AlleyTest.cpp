@@ -190,6 +190,30 @@ TEST_P(Alley, HangsOnlyTheSignsItHasFromADamagedSave) {
     EXPECT_TRUE(player.flag("stage3-alley-signs", "signsSolved"));
 }
 
+TEST_P(Alley, SaysThatACoveredSignIsStillThereAndWhereTheSpareOnesGo) {
+    player.take("straySign", "signApple");
+    player.visit("stage3-alley-signs");
+    std::string caption;
+    player.inOneGo([&] {
+        player.useAt("signApple", player.prop({"slot", 1}).getPosition());
+        caption = player.caption();
+    });
+    EXPECT_EQ(caption, "It hangs over the old sign, which is still there underneath.");
+
+    player.click(sign("apple"));
+    player.click(sign("pen"));
+    player.drag(sign("noose"), {"slot", 2});
+    player.drag(sign("fish"), {"slot", 1});
+    player.drag(sign("clock"), {"slot", 3});
+    player.inOneGo([&] {
+        player.useAt("signPen", player.prop({"slot", 4}).getPosition());
+        player.wait(600);
+        caption = player.caption();
+    });
+    EXPECT_EQ(caption, "I'll leave the spare signs in the cabinet; they've done their bit.");
+    EXPECT_THAT(player.items(), IsEmpty());
+}
+
 TEST_P(Alley, CarriesTheBallThroughTheRingsOnlyWhenThePipesAreRight) {
     fetchPipes(player);
     player.visit("stage3-alley-pipes");

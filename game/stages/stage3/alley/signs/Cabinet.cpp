@@ -158,10 +158,14 @@ private:
             return Maths::distanceBetweenVectors(each->getPosition(), sign.getPosition());
         });
         takeOffStack(sign);
+        // Hung a little askew, a sign hides nearly all of the one beneath, which would seem to be gone.
+        const bool coversAnother = topOf(stackOn(slot)) != gap;
         stackOn(slot).push_back(sign["symbol"].text());
         storeStacks();
         hang(sign, slot);
         play("alley-signPlace");
+        if (coversAnother)
+            say("|It hangs over the old sign, which is still there underneath.|");
         judge();
     }
 
@@ -179,7 +183,11 @@ private:
         set(signsSolved);
         hide({"shutHatch"});
         reveal({"hatch", "key"});
-        after(revealDelay, [this] { markUsed(signItems); });
+        after(revealDelay, [this] {
+            if (std::ranges::any_of(signItems, [this](std::string_view item) { return isHeld(item); }))
+                say("|I'll leave the spare signs in the cabinet; they've done their bit.|");
+            markUsed(signItems);
+        });
     }
 
     std::array<Stack, 4> _stacks{Stack{"noose"}, Stack{"pen"}, Stack{"fish"}, Stack{"clock"}};
