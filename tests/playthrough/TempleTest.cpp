@@ -109,6 +109,29 @@ TEST_P(Temple, CountsOnlyUnbrokenStrokesOnTheFlower) {
     EXPECT_TRUE(player.holds("gongMallet"));
 }
 
+TEST_P(Temple, TakesTheMalletAnywhereOnTheGongAndShowsWhereEachStrokeFell) {
+    player.game().mivra().inventory->pickupItem("gongMallet", true);
+    player.visit("stage2-temple-gong");
+    const Point middle = player.prop("gong").getPosition();
+    struct Stroke {
+        Point at;
+        const char* struck;
+    };
+    const Stroke strokes[] = {{{middle.x - 136, middle.y}, "gong"},
+                              {{middle.x + 96, middle.y - 96}, "gong"},
+                              {{middle.x, middle.y - 136}, "gong"},
+                              {player.prop("spot").getPosition(), "spot"}};
+    for (const Stroke& stroke : strokes) {
+        player.inOneGo([&] {
+            player.useAt("gongMallet", stroke.at);
+            EXPECT_TRUE(player.sees("ripple")) << stroke.at.x << ", " << stroke.at.y;
+            EXPECT_EQ(player.prop("ripple").getPosition(), player.prop(stroke.struck).getPosition());
+        });
+        player.wait(1000);
+        EXPECT_FALSE(player.sees("ripple"));
+    }
+}
+
 TEST_P(Temple, FloatsTheAreaKeyAndLeadsBackFromIt) {
     player.game().mivra().inventory->pickupItem("filledPopcornBucket", true);
     player.click("pillar");
