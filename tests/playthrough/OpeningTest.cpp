@@ -40,6 +40,16 @@ TEST_P(Opening, RefusesTheLampsInAWrongOrderAndLetsThePlatesBeTakenInAny) {
     EXPECT_TRUE(player.flag("startingRoom", "allPlatesCollected"));
 }
 
+TEST_P(Opening, ReadsTheWholeVerseOfTheCardAtOnce) {
+    wakeUp();
+    player.visit("startingRoom-bag");
+    player.inOneGo([&] {
+        player.click("note");
+        EXPECT_EQ(player.caption(),
+                  "First I flew my kite. Then I fell in love.\nI let the time run out, and then came the night.");
+    });
+}
+
 TEST_P(Opening, ASecondPlateOnAConsoleGivesTheFirstBack) {
     player.resumeAtArea(1);
     player.use("plateCastle", {"console", 2});
