@@ -167,6 +167,7 @@ TEST_P(Temple, LeavesWhatMachinesGiveOutInViewOfTheHud) {
     const Dispenser dispensers[] = {
         {"stage2-temple-souvenirs", "stage2-temple-souvenirs", "currentCoin", "purple", "purpleCoin"},
         {"stage2-cinema-gumMachine", "stage2-cinema-gumMachine", "coinsInserted", true, "gum"},
+        {"stage2-arcade-changeMachine", "stage2-arcade-changeMachine", "coinsReleased", true, "coins"},
     };
     player.game().mivra().inventory->pickupItem("gongMallet", true);
     for (const Dispenser& dispenser : dispensers) {
