@@ -59,6 +59,14 @@ def _mark(path, is_draft):
         listing.unlink(missing_ok=True)
 
 
+_MAKING_ORDER = ("type", "path", "count", "time", "x", "y", "width", "height", "states")
+
+
+def _in_making_order(visual):
+    """The keys of a recorded visual in the order in which its maker gives them, as stage.cfg shows them."""
+    return {**{key: visual[key] for key in _MAKING_ORDER if key in visual}, **visual}
+
+
 def _hash_of(path):
     return digest(path.read_bytes()) if path.exists() else None
 
@@ -101,7 +109,7 @@ class Record:
         if any(_hash_of(ROOT / file) != hash for file, hash in each["files"].items()):
             return None
         core = Rect(*each["core"]) if each.get("core") else None
-        return Made(each["visual"], {}, self._preview(each), core, each.get("density", DENSITY))
+        return Made(_in_making_order(each["visual"]), {}, self._preview(each), core, each.get("density", DENSITY))
 
     def note_final(self, target, built=None):
         """Records the target as final: as it was built, or, with nothing built, its pictures as they stand."""
@@ -126,8 +134,7 @@ class Record:
             names = {each.name for each in self._location.targets}
             # Whole or not at all, since other targets of the run read it meanwhile.
             partial = self._path.with_suffix(".partial")
-            partial.write_text(json.dumps({name: record[name] for name in sorted(names & record.keys())}, indent=1,
-                                          sort_keys=True) + "\n")
+            partial.write_text(json.dumps({name: record[name] for name in sorted(names & record.keys())}, indent=1) + "\n")
             partial.replace(self._path)
 
     def _picture(self, stage, entry, made):
