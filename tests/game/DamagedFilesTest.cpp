@@ -134,5 +134,50 @@ TEST_F(DamagedFiles, ANewSlotOnAFullDiskCanStillBePlayed) {
     EXPECT_TRUE(game.mivra().flags->get("remembered"));
 }
 
+TEST_F(DamagedFiles, OnADiskWithNoRoomForTheirCopiesAreLeftAsTheyAreUntilACopyIsKept) {
+    const std::array<std::string, 2> slotFiles{"slot1.brondelData", "slot1.brondelInventory"};
+    const auto copyBlocker = [](const std::string& name) { return Path::document(name + ".damaged.partial~"); };
+    const auto damageSlot = [&] {
+        for (const std::string& name : slotFiles)
+            game->files.write(Path::document(name), sound.at(name).substr(0, 20) + sound.at(name).substr(23));
+        // Room for a small file still, but not for a copy: a folder stands where the copy would be written first.
+        for (const std::string& name : slotFiles)
+            game->files.createDirectory(copyBlocker(name));
+        game.crashAndRestart();
+        return documents();
+    };
+    const auto isTouched = [&](const std::map<std::string, std::string>& before, const std::string& name) {
+        return documents().at(name) != before.at(name);
+    };
+
+    std::map<std::string, std::string> damage = damageSlot();
+    for (const std::string& name : slotFiles)
+        EXPECT_TRUE(game.hasLogged(fmt::format("'{}' is damaged, and no copy could be kept", name))) << name;
+    lookAround();
+    game.mivra().inventory->pickupItem("plateHouse");
+    game.mivra().save();
+    game.restart();
+    for (const std::string& name : slotFiles)
+        EXPECT_FALSE(isTouched(damage, name)) << name;
+
+    for (const std::string& name : slotFiles)
+        game->files.remove(copyBlocker(name));
+    game.mivra().save();
+    for (const std::string& name : slotFiles) {
+        EXPECT_EQ(documents()[name + ".damaged"], damage.at(name));
+        EXPECT_TRUE(isTouched(damage, name)) << name;
+    }
+
+    // A new game in the slot is the player's choice to let the old one go.
+    for (const std::string& name : slotFiles)
+        game->files.remove(Path::document(name + ".damaged"));
+    damage = damageSlot();
+    game.mivra().reset();
+    for (const std::string& name : slotFiles) {
+        EXPECT_TRUE(isTouched(damage, name)) << name;
+        EXPECT_FALSE(game->files.exists(Path::document(name + ".damaged")));
+    }
+}
+
 } // namespace
 } // namespace test
