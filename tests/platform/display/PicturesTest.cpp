@@ -57,10 +57,14 @@ TEST_F(Pictures, ADamagedPictureFailsAtOnceAndQuietly) {
     const auto start = std::chrono::steady_clock::now();
     for (const auto& [name, bytes] : files) {
         ASSERT_EQ(bytes.size(), name == "cut.png" ? 75U : 57U);
-        host->files.write(name, bytes);
-        EXPECT_FALSE(ThumbnailLoad(host->files, Path(name), 1).take()) << name;
-        placed(root.add<Image>(name, Size{50, 50}), {100, 100});
+        host->files.write(Path::document(name), bytes);
+        EXPECT_FALSE(ThumbnailLoad(host->files, Path::document(name), 1).take()) << name;
+        placed(root.add<Image>(Path::document(name), Size{50, 50}), {100, 100});
     }
+    EXPECT_THAT(host.pixel({100, 100}), Looks(black));
+    // A document is read again whenever it is shown anew, as a slot's picture is.
+    for (const auto& [name, bytes] : files)
+        placed(root.add<Image>(Path::document(name), Size{50, 50}), {100, 100});
     EXPECT_THAT(host.pixel({100, 100}), Looks(black));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("png")));
