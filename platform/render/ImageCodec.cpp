@@ -85,7 +85,7 @@ bool hasWholeChunks(std::string_view bytes) {
 
 /// Reads a PNG of `size` into its rows, straight. A file that ends early fails at once, where the library would read
 /// on and on past it; and no chunk may claim more memory than any real picture of ours needs.
-bool readPngRows(std::string_view bytes, PixelSize size, png_bytepp rows) {
+bool readPngRows(std::string_view bytes, const std::stop_token& stop, PixelSize size, png_bytepp rows) {
     constexpr png_uint_32 mostChunksKept = 64;
     constexpr png_alloc_size_t mostChunkBytes = 8U << 20U;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopReading, ignoreWarning);
@@ -95,14 +95,18 @@ bool readPngRows(std::string_view bytes, PixelSize size, png_bytepp rows) {
         return false;
     }
 
+    struct Source {
+        std::string_view rest;
+        const std::stop_token& stop;
+    } source{bytes, stop};
     const auto read = [](png_structp self, png_bytep data, std::size_t size) {
-        auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(self));
-        if (rest.size() < size)
-            png_error(self, "The file ends early.");
+        auto& [rest, stop] = *static_cast<Source*>(png_get_io_ptr(self));
+        if (rest.size() < size || stop.stop_requested())
+            png_error(self, "The file ends early, or the reading is called off.");
         std::memcpy(data, rest.data(), size);
         rest.remove_prefix(size);
     };
-    png_set_read_fn(png, &bytes, read);
+    png_set_read_fn(png, &source, read);
     png_set_user_limits(png, maxImageSide, maxImageSide);
     png_set_chunk_cache_max(png, mostChunksKept);
     png_set_chunk_malloc_max(png, mostChunkBytes);
@@ -125,13 +129,13 @@ bool readPngRows(std::string_view bytes, PixelSize size, png_bytepp rows) {
 }
 
 /// Into `pixels`, of the size that the header declares.
-bool readPng(std::string_view bytes, Pixels& pixels) {
+bool readPng(std::string_view bytes, const std::stop_token& stop, Pixels& pixels) {
     if (!hasWholeChunks(bytes))
         return false;
     std::vector<png_bytep> rows(std::size_t(pixels.size.height));
     for (int y = 0; y < pixels.size.height; ++y)
         rows[std::size_t(y)] = &pixels.at(0, y).red;
-    return readPngRows(bytes, pixels.size, rows.data());
+    return readPngRows(bytes, stop, pixels.size, rows.data());
 }
 
 /// A view of `pixels`, which SDL reads and writes in place.
@@ -199,7 +203,7 @@ std::optional<PixelSize> readImageSize(std::istream& file) {
     return size;
 }
 
-std::optional<Pixels> decodeImage(std::string_view bytes) {
+std::optional<Pixels> decodeImage(std::string_view bytes, std::stop_token stop) {
     // Left to guess, SDL would also take a file of another format that hides behind the signature, whatever size it
     // then claims.
     std::istringstream header{std::string(bytes)};
@@ -208,12 +212,14 @@ std::optional<Pixels> decodeImage(std::string_view bytes) {
         return std::nullopt;
     Pixels pixels(*size);
     if (bytes.starts_with('\x89')) {
-        if (!readPng(bytes, pixels))
+        if (!readPng(bytes, stop, pixels))
             return std::nullopt;
         std::ranges::transform(pixels.data, pixels.data.begin(), premultiplied);
         return pixels;
     }
 
+    if (stop.stop_requested())
+        return std::nullopt;
     SDL_RWops* const stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     const Surface decoded(IMG_LoadJPG_RW(stream));
     SDL_RWclose(stream);

@@ -90,6 +90,18 @@ TEST_F(Pictures, AFileIsReadOnlyAsTheFormatThatItsHeaderDeclares) {
     EXPECT_TRUE(ThumbnailLoad(host->files, Path("whole.jpg"), 1).take());
 }
 
+TEST_F(Pictures, AThumbnailThatIsNoLongerWantedStopsSoon) {
+    const std::string bytes =
+        *render::encodeImage(render::Pixels({render::maxImageSide, 4096}), render::ImageFormat::Png);
+    host->files.write("huge.png", bytes);
+    const auto start = std::chrono::steady_clock::now();
+    { const ThumbnailLoad dropped(host->files, Path("huge.png"), 1); }
+    const auto dropping = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(ThumbnailLoad(host->files, Path("huge.png"), 1).take());
+    // Dropped at once, the load waits for a small part of the whole decoding.
+    EXPECT_LT(dropping * 3, std::chrono::steady_clock::now() - start - dropping);
+}
+
 TEST_F(Pictures, TexturesAreMadeWhenDrawnAndKeptWithinABudget) {
     writeHalves("big.jpg", {1024, 1024}, red, blue);
     const std::string bytes = *host->files.read("big.jpg");
