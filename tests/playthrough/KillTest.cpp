@@ -65,13 +65,17 @@ TEST(KilledWhileSaving, TheSlotLoadsAndItsLoopStillYieldsTheKey) {
     const std::string disk = diskFrom("VELMARINE_KILL_DISK", "velmarine-kill");
 
     std::mt19937 dice(fromEnvironment("VELMARINE_RANDOM_SEED", 1));
-    for (int kill = 0, kills = fromEnvironment("VELMARINE_KILLS", 4); kill < kills; ++kill) {
+    int whole = 0;
+    const auto isWhole = [&whole](int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0 && ++whole; };
+    const int kills = fromEnvironment("VELMARINE_KILLS", 4);
+    for (int kill = 0; kill < kills; ++kill) {
         const int area = kill % game::areaCount + 1;
         const int steps = int(dice() % writeStepsInALoop) + 1;
         SCOPED_TRACE(fmt::format("area {}, step {}", area, steps));
         ASSERT_EXIT(playUntilKilled(disk, area, steps), testing::KilledBySignal(SIGKILL), "");
-        EXPECT_EXIT(finishLoop(disk, area), testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(finishLoop(disk, area), isWhole, "");
     }
+    std::cout << fmt::format("Of {} kills, {} left a slot that loads and still yields its key.\n", kills, whole);
     fs::remove_all(disk);
 }
 
