@@ -108,16 +108,18 @@ std::optional<PixelSize> PictureLibrary::readSize(const Path& file) const {
     return render::readImageSize(stream);
 }
 
-TexturePtr PictureLibrary::makeTexture(const Path& file, PixelSize size) const {
+TexturePtr PictureLibrary::makeTexture(const Path& file, PixelSize size) {
     // Only a resource is sure to be still there, and the same, by the time it is drawn.
     std::optional<std::string> kept = file.directory == Directory::Resource ? std::nullopt : _files.read(file);
-    return render::Texture::make(size, [&files = _files, &log = _log, file, size, kept = std::move(kept)] {
-        std::optional<render::Pixels> pixels = render::decodeImage(kept ? *kept : files.read(file).value_or(""));
-        if (pixels && pixels->size == size)
-            return std::make_shared<const render::Pixels>(std::move(*pixels));
-        log.warning("The picture {} is damaged.", file.name);
-        return std::shared_ptr<const render::Pixels>();
-    });
+    return render::Texture::make(
+        size, [&files = _files, &log = _log, &reported = _reported, file, size, kept = std::move(kept)] {
+            std::optional<render::Pixels> pixels = render::decodeImage(kept ? *kept : files.read(file).value_or(""));
+            if (pixels && pixels->size == size)
+                return std::make_shared<const render::Pixels>(std::move(*pixels));
+            if (reported.insert(file.name).second)
+                log.warning("The picture {} is damaged.", file.name);
+            return std::shared_ptr<const render::Pixels>();
+        });
 }
 
 } // namespace platform
