@@ -74,6 +74,7 @@ class Entry:
     hit: object
     keys: dict
     listed: bool
+    key: str = None  # in the record of a stage's pictures: the file, and which of the entries that share it
 
 
 @dataclass
@@ -180,7 +181,8 @@ class Stage:
         namesakes = Counter(entry.id for entry in self.entries)[id]
         file = keys.pop("file", f"{id}-{namesakes + 1}" if namesakes else id)
         hit, listed = self._object(keys.pop("hit", None)), keys.pop("listed", True)
-        self.entries.append(Entry(id, maker, file, hit, keys, listed))
+        sharers = sum(entry.file == file for entry in self.entries)
+        self.entries.append(Entry(id, maker, file, hit, keys, listed, f"{file}#{sharers + 1}" if sharers else file))
 
 
 @dataclass

@@ -103,7 +103,7 @@ class Record:
     def kept(self, stage, entry):
         """What a stage's entry made when its pictures were last rendered, if they are still what it would make."""
         known = self._read().get(stage.name)
-        each = known.get("pictures", {}).get(entry.file) if isinstance(known, dict) else None
+        each = known.get("pictures", {}).get(entry.key) if isinstance(known, dict) else None
         if not each or each["fingerprint"] != self._location.picture_fingerprint(stage, entry):
             return None
         if any(_hash_of(ROOT / file) != hash for file, hash in each["files"].items()):
@@ -120,13 +120,13 @@ class Record:
             if hasattr(target, "entries"):
                 pictures = dict(known.get("pictures", {}))
                 for each in target.entries:
-                    made = built.made.get(each.file) if built else None
+                    made = built.made.get(each.key) if built else None
                     if made is not None and made.pictures:
-                        pictures[each.file] = self._picture(target, each, made)
-                    elif each.file in pictures:
-                        pictures[each.file]["fingerprint"] = self._location.picture_fingerprint(target, each)
-                entry["pictures"] = {file: pictures[file] for file in sorted(pictures)
-                                     if file in {each.file for each in target.entries}}
+                        pictures[each.key] = self._picture(target, each, made)
+                    elif each.key in pictures:
+                        pictures[each.key]["fingerprint"] = self._location.picture_fingerprint(target, each)
+                entry["pictures"] = {key: pictures[key] for key in sorted(pictures)
+                                     if key in {each.key for each in target.entries}}
             else:
                 files = files_of(built.pictures, built.densities) if built else {}
                 entry["files"] = self._hashes(files) if built else known.get("files", {})
@@ -168,7 +168,7 @@ class Record:
         if not hasattr(stage, "entries"):
             return [(None, known)]
         pictures = known.get("pictures", {})
-        return [(entry, pictures.get(entry.file, {})) for entry in stage.entries if self._location.renders(entry)]
+        return [(entry, pictures.get(entry.key, {})) for entry in stage.entries if self._location.renders(entry)]
 
     def _fingerprint_of(self, target, entry):
         return self._location.fingerprint(target) if entry is None else self._location.picture_fingerprint(target, entry)
