@@ -5,6 +5,7 @@ Throughout, a Capitalised keyword is a switch of the scene, and any other goes i
 
 import inspect
 import math
+import re
 import string
 import sys
 from collections import Counter
@@ -214,7 +215,9 @@ class Location:
         scope = {word.__name__: word for word in words} | {"rect": Rect.centred, "world": World, "DENSITY": DENSITY}
         exec(compile(manifest.read_text(), manifest, "exec"), scope)
         kit_code = {path.name: path.read_bytes() for path in sorted(KIT.glob("*.py"))}
-        self._sources = digest(RENDERING, sources_of(KIT), kit_code, sources_of(self.folder), self.decals)
+        # A picture that the location makes into its own folder, such as the diary's open book, is no source of it.
+        own = {name: content for name, content in sources_of(self.folder).items() if not re.search(r"@\dx\.", name)}
+        self._sources = digest(RENDERING, sources_of(KIT), kit_code, own, self.decals)
 
     def fingerprint(self, target):
         """Changes with whatever the target is made from: for a stage, its pictures and all that its definition says."""
