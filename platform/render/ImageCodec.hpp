@@ -12,8 +12,8 @@ namespace platform::render {
 
 enum class ImageFormat { Png, Jpeg };
 
-/// The size that a PNG, JPEG or WebP file declares, found without decoding it. Nothing for any other file, or for a size
-/// that is empty or above `maxImageSide`.
+/// The size that a PNG, JPEG or WebP file declares, found without decoding it. Nothing for any other file, or for a
+/// size that is empty or above `maxImageSide`.
 std::optional<PixelSize> readImageSize(std::istream& file);
 
 /// Nothing for a file that `readImageSize` refuses, or whose picture is not of the size that it declares. A decoding
