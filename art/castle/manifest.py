@@ -28,6 +28,10 @@ def hall():
            stage=f"{CASTLE}-artefact")
     s.spot("vice", placed(box((-0.34, -0.25, 0), (0.36, 0.22, 0.1)), "AtVice"), name="vice", stage=f"{CASTLE}-vice")
     s.spot("table", placed(box((-0.75, -0.1, -0.3), (0.4, 0.2, 0.3)), "AtTable"), name="table", stage=f"{CASTLE}-table")
+    s.layer("chestOpen", Lid=1)
+    s.layer("devicePlate", Plate=2, within=placed("LaidPlate", "AtTable"))
+    s.layer("trapOpen", Trap=1, within=placed(box((-0.2, -0.05, -0.5), (0.2, 0.25, 0.1)), "AtTrap", "AtTable"))
+    s.layer("trapKey", DoorKey=1, over=dict(Trap=1), within=placed("StoredKey", "AtTable"))
     for x in (-1.35, 1.35):
         s.spot("torch", box((x - 0.1, 2.2, 3.3), (x + 0.1, 2.85, 3.4)), name="torch",
                description="Bolted to the wall. I'll not be carrying a torch for anyone.")
