@@ -60,6 +60,8 @@ def kitchen():
            description="The paint's still wet. It goes to school tomorrow, and so should a spare jar.")
     s.spot("joystick", placed(box((-0.24, 0, -0.15), (0.24, 0.18, 0.15)), "AtJoystick"), name="joystick box",
            stage=f"{HOUSE}-joystick")
+    s.layer("joystickOpen", Trap=1, within=placed(box((-0.24, 0, -0.2), (0.24, 0.3, 0.2)), "AtJoystick"))
+    s.layer("joystickKey", DoorKey=1, over=dict(Trap=1), within=placed("TrapSpace", "AtJoystick"))
     s.spot("book", placed("TableDiary", "AtTable"), name="diary", verb="read")
     jar = placed("TableJar", "AtTable")
     s.layer("jar", JarOut=1, hit=jar, name="jam jar", verb="pickUp", inventoryID="jar")
