@@ -50,6 +50,8 @@ def classroom():
     s.spot("longBox", placed(box((-0.85, -0.12, -0.01), (0.85, 0.18, 0)), "AtLongBox"), name="long box")
     s.layer("pole", PoleIn=1, over=dict(LongOpen=1), within=placed("StoredPole", "AtLongBox"), inventoryID="projectorPole", isScenery=True)
     s.spot("wallBox", placed(box((-0.33, -0.19, 0), (0.33, 0.19, 0.01)), "AtWallBox"), name="tuck shop")
+    s.layer("wallBoxOpen", TuckOpen=1)
+    s.layer("wallBoxSlide", SlideIn=1, over=dict(TuckOpen=1), within=placed("StoredSlide", "AtWallBox"))
     s.layer("cylinderBoxOpen", DrumOpen=1, within=flap)
     s.spot("drum", placed(box((-0.37, 0, 0), (0.37, 0.4, 0.01)), "AtDrum"), name="star drum", stage=f"{SCHOOL}-cylinderPuzzle")
     s.spot("globe", placed("GlobeBall", "AtGlobe"), name="globe", stage=f"{SCHOOL}-globe")
