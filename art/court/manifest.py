@@ -36,6 +36,8 @@ def courtroom():
     s.spot("scanner", placed(box((0, -0.15, -0.3), (0.7, 0.1, 0.2)), "AtScanner"), name="scanner", stage=f"{COURT}-scanner")
     s.spot("table", placed(box((-0.58, -0.15, -0.3), (0.58, 0.1, 0.3)), "AtTable"), name="clerk's table", stage=f"{COURT}-table")
     s.spot("bench", placed(box((-0.7, -0.1, -0.26), (0.75, 0.4, 0.2)), "AtBench"), name="bench", stage=f"{COURT}-bench")
+    s.layer("caseOpen", Unpacked=1)
+    s.layer("caseKey", DoorKey=1, over=dict(Unpacked=1), within=placed(box((-0.06, 0.1, -0.17), (0.28, 0.16, 0.05)), "AtBench"))
     s.layer("tape", Spare=1, within="LeftTape", hit=box((-0.32, 1.27, 1.8), (-0.04, 1.51, 1.81)), name="roll of tape",
             verb="pickUp", inventoryID="tape")
 

@@ -3,7 +3,6 @@
 namespace game::court {
 namespace {
 
-constexpr StageFlag suitcaseUnlocked{stages::bench, "suitcaseUnlocked"};
 constexpr StageFlag shownDigits{stages::bench, "currentSequence"};
 constexpr StageFlag sliderDirection{stages::bench, "slider{}Direction"};
 
