@@ -65,6 +65,7 @@ def lounge():
     s.layer("skullStatue", Packed=3, over=dict(CaseOpen=1),
             within=placed("union { WeightSpace(InCase, 1) WeightSpace(InCase, 2) }", "AtDesk"))
     s.layer("hatch", HatchOpen=1, within=placed("HatchSpace", "AtDesk"))
+    s.layer("hatchKey", DoorKey=1, over=dict(HatchOpen=1), within=placed("HatchSpace", "AtDesk"))
     s.prop("screen", readout(8), at=within("AtDesk", "Readout"))
 
     s.spot("bag", placed(box((-0.25, 0.47, -0.2), (0.7, 0.85, 0)), "AtSeats"), name="bag", stage=f"{AIRPORT}-bag")
