@@ -3,8 +3,6 @@
 namespace game::bar {
 namespace {
 
-constexpr StageFlag boxOpen{stages::box, "boxOpen"};
-
 class Counter final : public CloseUp {
 public:
     using CloseUp::CloseUp;
