@@ -36,7 +36,7 @@ def hall():
     s.layer("padlock", Lock=1, within=chest)
     s.spot("chest", chest, name="chest", verb="open")
 
-    pipe = placed(box((-0.1, 0.5, -0.05), (0.1, 1.36, 0.05)), "AtPillar")
+    pipe = placed(box((-0.12, 0.5, -0.06), (0.12, 1.45, 0.06)), "AtPillar")
     s.layer("sunkenKey", Prize=1, within=pipe)
     s.layer("water", Water=1, within=pipe)
     s.layer("raisedKey", Prize=1, over=dict(Water=1), within=pipe, inventoryID="stage2Key", isScenery=True)
