@@ -57,7 +57,9 @@ def counter():
     s.script("flashback", flashback="bottle", prop="bottle")
     s.spot("pumps", box((0.3, 0, 0.14), (0.55, 0.38, 0.18)), name="pumps", description="Bitter, mild and stout. I was one of the three.")
     s.spot("bottle", "Whisky", name="bottle", description="Just the one, I said. I didn't say one what.")
-    s.layer("openLid", BoxOpen=1, within=placed(box((-0.16, 0, -0.12), (0.16, 0.29, 0.17)), "AtChipBox"))
+    s.layer("chipLeft", LeftChip=1, within=placed("LaidChip(1)", "AtChipBox"))
+    s.layer("chipRight", RightChip=1, within=placed("LaidChip(2)", "AtChipBox"))
+    s.layer("openLid", BoxOpen=1, LeftChip=1, RightChip=1, within=placed(box((-0.16, 0, -0.12), (0.16, 0.29, 0.17)), "AtChipBox"))
     s.spot("box", placed("ChipBoxSpace", "AtChipBox"), name="wooden box")
     s.spot("book", "CounterDiary", name="diary", verb="read")
 
@@ -124,6 +126,7 @@ def pictures():
     icon("magnetKey", "BlueKey", turn=(10, 15, 40))
     icon("barDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("bar", Camera((-0.4, 1.5, -1), (1.2, 1.45, 3), 27), exposure=1.3)
+    portal_view("barSolved", Camera((-0.4, 1.5, -1), (1.2, 1.45, 3), 27), exposure=1.3, JukeHatch=1, BoxOpen=1, LeftChip=1, RightChip=1)
     diary(3, "17 November 2017, 11 pm", Camera((0.3, 1.45, -0.5), (2.2, 1.35, 1.4), 48), exposure=1.3)
     flashback("bottle1", Camera((1.35, 1.25, 0.15), (1.95, 1.19, 0.8), 62))
     flashback("bottle2", Camera((1.5, 1.22, 0.2), (1.98, 1.09, 0.7), 62), Spilt=1)

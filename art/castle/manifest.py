@@ -99,6 +99,7 @@ def table():
     s = stage(f"{CASTLE}-table", Camera((-0.03, 1.05, -1.25), (-0.03, 0, -0.06), 66), frame="AtTable", exposure=1.35)
     s.script("diary")
     s.spot("woodenBox", box((-0.68, 0, -0.17), (-0.16, 0.22, 0.2)), name="chest", verb="open")
+    s.layer("chestOpen", Lid=1)
     s.spot("device", "DeviceDrum", name="ring of lamps", stage=f"{CASTLE}-table-platePuzzle")
     s.spot("trap", placed("Block(.3, .02, .17, Bronze)", "AtTrap"), name="hatch",
            description="It bears the crest, and a rod runs from it to the chest.")
@@ -151,6 +152,7 @@ def pictures():
     icon("castleDoorKey", "ExitKey", turn=(10, 15, 40))
     icon("hospitalSafeButton", "SafeButton", turn=(18, 22, 0))
     portal_view("castle", Camera((-0.3, 1.5, -0.2), (-1.3, 1.45, 3.5), 30))
+    portal_view("castleSolved", Camera((-0.3, 1.5, -0.2), (-1.3, 1.45, 3.5), 30), Lift=1, Pentagon=1)
     diary(1, "9 June 1995", Camera((0.9, 1.5, 0.2), (2.1, 1.4, 3.5), 46), Plate=1)
 
 

@@ -146,6 +146,7 @@ def pictures():
     icon("roundMetalPlate", "RotaPlate", turn=(12, 15, 0))
     icon("hospitalDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("hospital", Camera((-0.6, 1.5, -1.2), (-1.6, 1.35, 2.6), 30))
+    portal_view("hospitalSolved", Camera((-0.6, 1.5, -1.2), (-1.6, 1.35, 2.6), 30), Plate=2, Flap=1, Inserted=2)
     at_marens_bed = dict(frame="AtMarensBed")
     diary(1, "12 July 1995", Camera((-0.42, 1.05, 0), (0, 0.73, -0.02), 44, **at_marens_bed), Memory=1)
     flashback("cast1", Camera((-1.2, 1.35, -0.7), (0, 0.75, 0), 62, **at_marens_bed), Memory=1)

@@ -169,6 +169,7 @@ def pictures():
     icon("microphone", "DeskMicrophone(0)")
     icon("tapedMicrophone", "DeskMicrophone(1)")
     portal_view("hotel", Camera((0.3, 1.5, -2), (-1.3, 1.3, 2.8), 32), exposure=1.25)
+    portal_view("hotelSolved", Camera((0.3, 1.5, -2), (-1.3, 1.3, 2.8), 32), exposure=1.25, DoorShut=0, LidUp=1, Flap=1, Switched=2)
     diary(4, "30 March 2018", Camera((-0.6, 1.4, -0.9), (-2, 1, 1.55), 48), exposure=1.3)
     flashback("key1", Camera((-0.5, 1.12, 0.62), (-0.25, 0.84, 1.3), 70), Memory=1)
     flashback("key2", Camera((-0.4, 1.35, -0.5), (-0.55, 1.05, -0.1), 62, frame="AtDesk"), exposure=1.4, Memory=2)

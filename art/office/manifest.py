@@ -211,6 +211,7 @@ def pictures():
     icon("paper", drawing(*art.sheet_icon(is_printed=False)))
     icon("paperWithClue", drawing(*art.sheet_icon(is_printed=True)))
     portal_view("office", Camera((0.2, 1.55, -1.4), (1.7, 1.25, 3), 30))
+    portal_view("officeSolved", Camera((0.2, 1.55, -1.4), (1.7, 1.25, 3), 30), Tallied=1, Bonus=1)
     diary(3, "17 November 2017, 6 pm", Camera((-0.3, 1.5, -1), (-1.7, 1.35, 2.6), 46))
 
 

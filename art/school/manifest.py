@@ -139,6 +139,7 @@ def pictures():
     icon("glowingJar", "GlowingJar(0)", turn=(-15, 0, 0))
     icon("schoolDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("school", Camera((-0.7, 1.45, -1.6), (-1.5, 1.3, 2.7), 30))
+    portal_view("schoolSolved", Camera((-0.7, 1.45, -1.6), (-1.5, 1.3, 2.7), 30), Drained=1, LongOpen=1)
     diary(1, "15 May 1995", Camera((-0.95, 1.1, -0.2), (-1.2, 0.88, 0.85), 48))
     flashback("volcano", Camera((-1.6, 0.85, 0.05), (-1.2, 0.92, 0.85), 80))
     flashback("boardingPass1", Camera((1.55, 0.6, 1.15), (0.95, 0.22, 1.95), 74), Luggage=1)
