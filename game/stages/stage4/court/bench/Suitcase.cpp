@@ -14,6 +14,8 @@ public:
 
 private:
     void build() override {
+        showIf(isSet(suitcaseUnlocked), {"caseOpen"});
+        hideIf(!isSet(suitcaseUnlocked) || wasPickedUp("courtDoorKey"), {"caseKey"});
         onClick("case", [this] {
             if (isSet(suitcaseUnlocked))
                 play(lidCue);

@@ -9,6 +9,8 @@ public:
 
 private:
     void build() override {
+        showIf(isSet(leftChipPlaced) && !isSet(boxOpen), {"chipLeft"});
+        showIf(isSet(rightChipPlaced) && !isSet(boxOpen), {"chipRight"});
         showIf(isSet(boxOpen), {"openLid"});
         onClick("box", [this] { goTo(isSet(boxOpen) ? stages::openBox : stages::box); });
         // A chip offered to the box from here is meant for its lid, seen closer.
