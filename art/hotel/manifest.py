@@ -42,6 +42,7 @@ def lobby():
     floor_display(s)
     call_hatch(s, "keyHatch", "key")
     detector_lights(s)
+    s.layer("switchKey", Switched=2, within=face(0.26, 0.24, "AtKeySwitch"))
     s.layer("boxOpen", LidUp=1, within=placed(box((-0.45, 0.1, 0), (0.45, 0.7, 0.6)), "AtBox"))
     s.layer("safeOpen", Unlocked=1, within=placed(box((0, -0.2, -0.3), (0.46, 0.18, 0)), "AtSafe"))
     s.spot("name", box((-1, 2.63, 2.78), (1, 2.83, 2.8)), name="sign", verb="read", description="Even the Y has stopped asking.")
