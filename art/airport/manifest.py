@@ -173,7 +173,7 @@ def pictures():
     icon("airportDoorKey", "ExitKey", turn=(10, 15, 40))
     icon("filledPopcornBucket", "PopcornBucket(1, 1)", turn=(-28, 10, 0))
     portal_view("airport", Camera((0.2, 1.6, -1.2), (1.7, 1.9, 3.5), 32), Shelved=9)
-    portal_view("airportSolved", Camera((0.2, 1.6, -1.2), (1.7, 1.9, 3.5), 32), LockerOpen=1, BoxOpen=1, CaseOpen=1, Packed=57, Shelved=6, HatchOpen=1)
+    portal_view("airportSolved", Camera((0.2, 1.6, -1.2), (1.7, 1.9, 3.5), 32), LockerOpen=1, CaseOpen=1, Packed=57, Shelved=6, HatchOpen=1)
     diary(2, "5 June 2010", Camera((-0.3, 1.3, -0.4), (-1.3, 1.5, 3.5), 52))
     flashback("beer1", Camera((0.1, 0.25, -0.95), (0, 0.15, 0.2), 62), Vignette=2)
     flashback("beer2", Camera((0.65, 0.1, -0.5), (0.2, 0.08, 0), 55), Vignette=2)

@@ -141,7 +141,7 @@ def pictures():
     icon("gongMallet", "GongMallet", turn=(5, 8, 40))
     icon("templeDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("temple", Camera((-0.4, 1.5, -1.2), (-1.9, 1.65, 3.5), 28), exposure=1.2)
-    portal_view("templeSolved", Camera((-0.4, 1.5, -1.2), (-1.9, 1.65, 3.5), 28), exposure=1.2, Shrine=1, Casket=1, Lock=2, Lid=1)
+    portal_view("templeSolved", Camera((-0.4, 1.5, -1.2), (-1.9, 1.65, 3.5), 28), exposure=1.2, Shrine=1, Casket=1, Lock=0)
     diary(2, "8 June 2010", Camera((-0.7, 1.5, 0.3), (-2.1, 1.9, 3.5), 50), exposure=1.2)
     flashback("rope1", Camera((-1.6, 1.2, 0), (-3.35, 1.95, 1.9), 80))
     flashback("rope2", Camera((-2.5, 0.75, 1.5), (-3.35, 1.08, 1.9), 70), exposure=2)
