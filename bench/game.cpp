@@ -1,4 +1,5 @@
-// What the player feels: a change of stage, a frame of logic, and the memory of a whole game. At 1280x720.
+// What the player feels: a change of stage, a frame of logic, and the memory of a whole game. At 1280x720, and where
+// the argument gives a width, also at that width in 16:9, where the sharper pictures are drawn.
 
 #include "app/Application.hpp"
 #include "mivra/libs/ovrisk/Ovrisk.hpp"
@@ -38,10 +39,18 @@ void collectStages(const platform::Files& files, const std::string& path, std::v
             collectStages(files, path + "/" + entry.name, stages);
 }
 
-/// A game that starts as the player's does: its splash is shown frame by frame, then the menu.
-test::GameOptions asThePlayerSeesIt() {
-    return {.showsSplash = true};
+/// A 16:9 window of the width that a benchmark's argument gives.
+platform::PixelSize windowOf(const benchmark::State& state) {
+    const auto width = int(state.range(0));
+    return {width, width * 9 / 16};
 }
+
+/// A game that starts as the player's does: its splash is shown frame by frame, then the menu.
+test::GameOptions asThePlayerSeesIt(const benchmark::State& state) {
+    return {.windowSize = windowOf(state), .showsSplash = true};
+}
+
+constexpr int smallWindow = 1280, largeWindow = 2560;
 
 /// Sits through the splash and stands in the hub, each shown as it would be, since a player has always seen both
 /// before the first change; between them they draw in most of the ways that a stage does.
@@ -74,10 +83,11 @@ double residentMiB(const std::string& key) {
     return 0;
 }
 
-/// The yardstick for a change of stage.
+/// The yardstick for a change of stage: in the large window, a picture at four pixels a unit.
 void loadingOneFullPicture(benchmark::State& state) {
-    const platform::Path picture = "game/stages/stage1/castle/background.jpg";
-    test::HeadlessEngine engine;
+    const platform::Path picture = "game/stages/stage3/restaurant/background.jpg";
+    test::HeadlessEngine engine({.windowSize = windowOf(state)});
+    state.SetLabel(engine->display.findImage(picture).value_or("").name);
     for (auto _ : state) {
         // A picture already on show keeps its texture, so each round makes a new one from the file.
         engine->display.forgetImage(picture);
@@ -88,10 +98,10 @@ void loadingOneFullPicture(benchmark::State& state) {
         engine->lifetimes.collect();
     }
 }
-BENCHMARK(loadingOneFullPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(loadingOneFullPicture)->Arg(smallWindow)->Arg(largeWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void changingStage(benchmark::State& state) {
-    test::HeadlessGame game(asThePlayerSeesIt());
+    test::HeadlessGame game(asThePlayerSeesIt(state));
     const std::vector<std::string> stages = stagesOfAllLocations(game);
     std::vector<std::pair<double, std::string>> times;
     for (auto _ : state) {
@@ -108,10 +118,10 @@ void changingStage(benchmark::State& state) {
     }
     report(state, times);
 }
-BENCHMARK(changingStage)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(changingStage)->Arg(smallWindow)->Arg(largeWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void framesOfATransition(benchmark::State& state) {
-    test::HeadlessGame game(asThePlayerSeesIt());
+    test::HeadlessGame game(asThePlayerSeesIt(state));
     const std::vector<std::string> stages = stagesOfAllLocations(game);
     std::vector<std::pair<double, std::string>> times;
     for (auto _ : state) {
@@ -130,11 +140,11 @@ void framesOfATransition(benchmark::State& state) {
     }
     report(state, times);
 }
-BENCHMARK(framesOfATransition)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(framesOfATransition)->Arg(smallWindow)->Arg(largeWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void logicOfOneFrame(benchmark::State& state) {
     constexpr int frames = 60;
-    test::HeadlessGame game(asThePlayerSeesIt());
+    test::HeadlessGame game(asThePlayerSeesIt(state));
     const std::vector<std::string> stages = stagesOfAllLocations(game);
     std::vector<std::pair<double, std::string>> times;
     for (auto _ : state) {
@@ -147,7 +157,7 @@ void logicOfOneFrame(benchmark::State& state) {
     }
     report(state, times);
 }
-BENCHMARK(logicOfOneFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(logicOfOneFrame)->Arg(smallWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// Standing still in the hospital's hall with the pointer in a corner, as the player does between two thoughts.
 void logicOfAStillFrame(benchmark::State& state) {
@@ -163,7 +173,7 @@ BENCHMARK(logicOfAStillFrame)->Unit(benchmark::kMicrosecond);
 
 /// Run it alone, with --benchmark_filter=memory.
 void memoryOverTwoToursOfEveryStage(benchmark::State& state) {
-    test::HeadlessGame game(asThePlayerSeesIt());
+    test::HeadlessGame game(asThePlayerSeesIt(state));
     const std::vector<std::string> stages = stagesOfAllLocations(game);
     for (auto _ : state) {
         // The third tour tells a peak that rose from memory that stays: what is kept per visit shows in every tour.
@@ -179,6 +189,6 @@ void memoryOverTwoToursOfEveryStage(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(memoryOverTwoToursOfEveryStage)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(memoryOverTwoToursOfEveryStage)->Arg(smallWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -18,9 +18,11 @@
 namespace platform {
 namespace {
 
-const SystemInfo& withRenderer(SystemInfo& system, const Window& window) {
+const SystemInfo& completedFrom(SystemInfo& system, const Window& window) {
     if (system.glRenderer.empty())
         system.glRenderer = window.glRenderer();
+    if (!system.screenSize)
+        system.screenSize = window.usableScreenSize();
     return system;
 }
 
@@ -34,7 +36,7 @@ struct Engine::Services {
     Subscription logSink = options.logSink ? log.written.subscribe(options.logSink) : Subscription();
     EventBus events{log};
     Window window{options.system.appName, options.windowSize, options.isOffscreen};
-    const SystemInfo& system = withRenderer(options.system, window);
+    const SystemInfo& system = completedFrom(options.system, window);
     Files files{options.roots, log};
     Lifetimes lifetimes = {};
     Display display{window.pixelSize(), system, *clock, files, lifetimes, log, options.seed};

@@ -55,7 +55,7 @@ def till():
 
 
 def change_machine():
-    s = stage(f"{ARCADE}-changeMachine", Camera((-0.12, 0.45, -1.35), (0, 0.02, 0), 66), frame="AtChanger", exposure=1.4)
+    s = stage(f"{ARCADE}-changeMachine", Camera((-0.12, 0.4, -1.5), (0, -0.09, 0), 66), frame="AtChanger", exposure=1.4)
     s.spot("slot", box((-0.22, -0.1, -0.03), (0.22, 0.17, 0)), name="slot", description="It takes fivers. My pockets are as empty as they were then.")
     s.spot("tray", "TraySpace", name="tray", description="No change there, then.")
     s.layer("coins", Coins=1, within="TraySpace", hit="TraySpace", name="coins", verb="pickUp", inventoryID="coins")

@@ -60,7 +60,7 @@ def kiosk():
            description=["There's a hole in my bucket.", "Something sticky would make it hold water."])
     s.spot("book", "KioskDiary", name="diary", verb="read")
 
-    s = stage(f"{CINEMA}-gumMachine", Camera((-0.3, 0.42, -1.3), (0, 0.235, 0), 57), frame="AtGum", exposure=1.3)
+    s = stage(f"{CINEMA}-gumMachine", Camera((-0.3, 0.36, -1.55), (0, 0.16, 0), 57), frame="AtGum", exposure=1.3)
     s.spot("machine", box((-0.15, 0, -0.05), (0.15, 0.52, 0)), name="gum machine",
            description=["Coins only.", "I had a pocketful at the arcade."])
     s.layer("turned", Crank=1, within="CrankSpace")

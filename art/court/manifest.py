@@ -105,7 +105,7 @@ def exhibits():
     s.spot("order", box((-0.11, -0.11, 0), (0.11, 0.14, 0.001)), name="cleaning order", verb="read",
            description="Crowns, then lightning. That outline looks like my suitcase.")
 
-    s = stage(f"{COURT}-youthSign", Camera((0, -0.1, -1.25), (0, -0.14, 0), 62), frame="AtSign", exposure=1.1, DoorShut=0)
+    s = stage(f"{COURT}-youthSign", Camera((0, -0.132, -1.25), (0, -0.172, 0), 65), frame="AtSign", exposure=1.1, DoorShut=0)
     s.layer("door", DoorShut=1, within=world("ExitWay"))
     s.spot("hooks", SIGN, name="hooks", startsCovered=True,
            description="It rattled. There's metal inside it, if only I could see through wood.")

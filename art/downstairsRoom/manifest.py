@@ -70,7 +70,7 @@ def veil(colour, opacity):
 
 
 def white_light(view, frame):
-    return Image.new("RGBA", frame.size_in_pixels(2), LIGHT)
+    return Image.new("RGBA", frame.size_in_pixels(DENSITY), LIGHT)
 
 
 def thoughts(view, frame):

@@ -72,10 +72,14 @@ s.spot("keyHotspot", "WellKey", pad=4, name="key", verb="pickUp")
 for area, (position, name) in enumerate([("right", "kite"), ("top", "heart"), ("bottom", "hourglass"), ("left", "moon")], 1):
     s.layer("light", LitLight=area, hit=f"TableLight({area})", file=f"light-{position}", position=position,
             name=f"{name} lamp", verb="press", alpha=0.01)
-s.layer("plate", HousePlate=1, hit=plate_object("house"), file="house", **single_plate("house"))
-s.layer("castle", CastlePlate=1, hit=plate_object("castle"), **PLATES)
-s.layer("school", SchoolPlate=1, hit=plate_object("school"), **PLATES)
-s.layer("plate", HospitalPlate=1, hit=plate_object("hospital"), file="hospital", **single_plate("hospital"))
+# The plates overlap where they lean on one another, so each is pressed within its own frame: a click on a frame that
+# two plates share gives the plate that it belongs to.
+FRAMES = {"house": rect(-180.7, -94, 105.4, 98.7), "castle": rect(-80.9, -99.9, 94.2, 92.5),
+          "school": rect(80.2, -99.9, 92.6, 92.5), "hospital": rect(180, -94, 106.9, 98.7)}
+s.layer("plate", HousePlate=1, hit=FRAMES["house"], file="house", **single_plate("house"))
+s.layer("castle", CastlePlate=1, hit=FRAMES["castle"], **PLATES)
+s.layer("school", SchoolPlate=1, hit=FRAMES["school"], **PLATES)
+s.layer("plate", HospitalPlate=1, hit=FRAMES["hospital"], file="hospital", **single_plate("hospital"))
 
 s = stage("startingRoom-bag", Camera((-.04, .62, -.95), (-.04, .14, -.04), 58), frame="AtBag", exposure=1.5, bounces=2)
 s.spot("bag", "Holdall", name="bag", description="The label says Brannoc. That rings a bell, so it's probably me.")

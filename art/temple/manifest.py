@@ -73,7 +73,7 @@ def digit(number):
 
 
 def souvenirs():
-    s = stage(f"{TEMPLE}-souvenirs", Camera((-0.1, 0.45, -1.35), (0, 0.285, 0), 56), frame="AtMachine", exposure=1.5)
+    s = stage(f"{TEMPLE}-souvenirs", Camera((-0.1, 0.42, -1.55), (0, 0.21, 0), 56), frame="AtMachine", exposure=1.5)
     s.spot("sign", box((-0.28, 0.42, 0), (0.28, 0.55, 0.001)), name="sign", verb="read",
            description="Change is the only constant. I should note what it gives for what.")
     s.spot("slot", box((0.17, 0.21, 0), (0.27, 0.4, 0.001)), name="slot", description="It only takes the temple's own coins.")

@@ -46,7 +46,7 @@ def junction():
 
 
 def board():
-    s = stage(f"{UNDERPASS}-adBoard", panel((0, -0.015, 0), 2.15), frame="AtBoard", exposure=1.1)
+    s = stage(f"{UNDERPASS}-adBoard", panel((0, -0.045, 0), 2.3), frame="AtBoard", exposure=1.1)
     s.spot("slogan", box((-0.62, 0.2, -0.001), (0.62, 0.4, 0)), name="slogan", verb="read",
            description="Six to light up. There were instructions, but they've gone down the drain.")
     s.spot("flap", "PrizeSpace", name="hatch", description="A key for every winner. I'm due a win.")

@@ -24,9 +24,10 @@ constexpr std::pair<std::string_view, std::string_view> entries[] = {
     {"hospital",
      "|Six weeks in a cast, thanks to those castle stairs. Maren, in the next bed, has drawn all over it.|"},
     {"arcade", "|The high score belongs to Maren. That Maren! I spent my last coins asking her to the cinema.|"},
-    {"cinema", "|Five years since the arcade. I proposed, and dropped the ring under the floor. She said yes, and to "
-               "book the flights.|"},
-    {"airport", "|Married, and delayed all night, living on cinema popcorn. Tomorrow, the temple.|"},
+    {"cinema",
+     "|Four and a half years since the arcade. I proposed, and dropped the ring under the floor. She said yes, and to "
+     "book the flights.|"},
+    {"airport", "|Married, and delayed all night, living on cinema popcorn. Three more days, and the temple.|"},
     {"temple", "|Worth the night at the airport. The happiest day of my life.\n\nThere is a message to ring home.|"},
     {"office", "|Overtime is easier than thinking about Dad. I must not be late for the restaurant tonight.|"},
     {"restaurant", "|Two hours late from the office. Her ring was on the table. I need a drink.|"},
@@ -129,9 +130,11 @@ void Diary::onUpdate(float) {
     _backButton->y = _pressedBackButton->y = mivra.hud->getButton("back")->contentBounds().centre().y;
 }
 
+// A step back from the page shuts it, and leaves the player where the diary was opened.
 bool Diary::onGoToPreviousStage() {
+    const bool wasOpen = _page.get() != nullptr;
     close();
-    return false;
+    return wasOpen;
 }
 
 } // namespace game

@@ -140,6 +140,11 @@ private:
     Value describeForErrorReport() const;
     int readLastSlotIndex() const;
     void takeUpSlot();
+    /// A reset in memory, but for the slot's thumbnail.
+    void clearSlot(bool resetSettings, bool keepPhotos);
+    /// What follows a reset once the slot is clear: the menu closes soon, if the game begins before the first
+    /// chapter, and the managers hear of it.
+    void afterReset();
     bool areFiltersAvailable() const;
 
     int _currentSlotIndex = 1;

@@ -85,11 +85,17 @@ void Core::takeUpSlot() {
 }
 
 void Core::reset(bool resetSettings, bool keepPhotos) {
+    if (const auto thumbnail = getSlotImage(_currentSlotIndex))
+        engine.files.remove(Path::document(*thumbnail));
+    clearSlot(resetSettings, keepPhotos);
+    save();
+    afterReset();
+}
+
+void Core::clearSlot(bool resetSettings, bool keepPhotos) {
     const std::string version = flags->get("originalVersion").text(build->versionNumber());
     if (resetSettings)
         Brondel.Settings.reset();
-    if (const auto thumbnail = getSlotImage(_currentSlotIndex))
-        engine.files.remove(Path::document(*thumbnail));
     _playTime = 0;
 
     flags->reset();
@@ -109,7 +115,9 @@ void Core::reset(bool resetSettings, bool keepPhotos) {
     flags->set("originalVersion", version);
     for (const char* flag : {"frontendClosed", "playGamePressed", "gameStarted"})
         flags->set(flag, false);
-    save();
+}
+
+void Core::afterReset() {
     if (!theatre->firstStageBeforeFirstChapter().empty() && frontend->isOpen())
         leaveMenuSoon();
     engine.events.dispatch(Event{Event::Type::Game, Event::Phase::Reset});
@@ -151,12 +159,18 @@ bool Core::importSlot(const Value& data) {
         !brondel::Settings::canImport(settingsText, true))
         return false;
 
-    reset(false, true);
+    // The fresh slot stays in memory, so that the disk goes from the old game straight to the imported one, and a
+    // save that is cut short leaves one of the two.
+    const std::optional<std::string> oldThumbnail = getSlotImage(_currentSlotIndex);
+    clearSlot(false, true);
+    afterReset();
     engine.events.dispatch(Event{Event::Type::Load, Event::Phase::Began});
     flags->importData(flagsText);
     inventory->importData(data["inventory"]);
     Brondel.Settings.importValues(settingsText, true);
     save();
+    if (oldThumbnail && oldThumbnail != getSlotImage(_currentSlotIndex))
+        engine.files.remove(Path::document(*oldThumbnail));
     takeUpSlot();
     input->enable();
     engine.events.dispatch(Event{Event::Type::Load, Event::Phase::Ended});

@@ -73,8 +73,16 @@ void InputRouter::routeFramePointer(float dt) {
         if (isCursorMoving)
             _followedTouch.reset();
     }
-    if (!position || mivra.input->isDisabled())
+    if (!position)
         return;
+    if (mivra.input->isDisabled()) {
+        // A popup of the menu is answered even while the scene holds the game still, and with the cursor.
+        if (mivra.frontend->hasPopup()) {
+            showCursorAt(*position);
+            mivra.frontend->input({.position = *position, .state = Brondel.Input.getFirstButtonState("interact")});
+        }
+        return;
+    }
 
     if (isCursorMoving)
         showCursorAt(*position);
@@ -182,14 +190,14 @@ void InputRouter::tap(const TapEvent& event) {
 void InputRouter::button(const ButtonEvent& event) {
     // A stage hears every button, and before a shortcut can end it.
     mivra.theatre->button(event);
-    if (mivra.input->isDisabled())
+    if (mivra.input->isDisabled()) {
+        answerPopup(event);
         return;
+    }
     mivra.input->button(event);
-    // A photo's canvas is modal.
-    if (!mivra.photoAlbum->hasCanvas())
-        for (Manager* manager : Chain{mivra.inventory.get(), mivra.hud.get(), mivra.locations.get(), mivra.hints.get(),
-                                      mivra.photoAlbum.get()})
-            manager->button(event);
+    for (Manager* manager : Chain{mivra.inventory.get(), mivra.hud.get(), mivra.locations.get(), mivra.hints.get(),
+                                  mivra.photoAlbum.get()})
+        manager->button(event);
     if (event.state == ButtonState::JustPressed && !mivra.input->isKeyboardDisabled())
         runShortcut(event.button);
 
@@ -202,11 +210,19 @@ void InputRouter::button(const ButtonEvent& event) {
         touch({.position = *position, .phase = event.state, .wasFromButton = true});
 }
 
+void InputRouter::answerPopup(const ButtonEvent& event) {
+    const brondel::Device& device = Brondel.Device;
+    if (event.button != "interact" || !mivra.frontend->hasPopup() || !(device.isDesktop() || device.isWeb()))
+        return;
+    if (const std::optional<Point> position = mousePosition())
+        mivra.frontend->input({.position = *position, .phase = event.state, .wasFromButton = true});
+}
+
 void InputRouter::runShortcut(std::string_view action) {
     const bool isCinematic = mivra.cinematic->isStarted();
     if (action == "goToPreviousStage") {
-        const bool isBlocked = isCinematic || mivra.frontend->isOpen() || mivra.chapters->isChanging() ||
-                               mivra.photoAlbum->isOpen() || mivra.photoAlbum->hasCanvas();
+        const bool isBlocked =
+            isCinematic || mivra.frontend->isOpen() || mivra.chapters->isChanging() || mivra.photoAlbum->isOpen();
         if (!isBlocked && !mivra.theatre->closePrimaryWindow())
             mivra.theatre->goToPreviousStage();
     } else if (action == "toggleMainMenu" && !isCinematic) {

@@ -36,6 +36,7 @@ private:
     void touch(const PointerEvent& event);
     void tap(const TapEvent& event);
     void button(const ButtonEvent& event);
+    void answerPopup(const ButtonEvent& event);
     void runShortcut(std::string_view action);
     void onEvent(const Event& event);
 

@@ -64,9 +64,10 @@ void MainLoop::runGame() {
     countPlayTime();
     updateManagers(dt);
     _router.routeFramePointer(dt);
-    Brondel.Terminal.update(dt);
     mivra.cinematic->update(dt);
     mivra.frontend->update(dt);
+    // After the menu, which brings itself to the front every frame.
+    Brondel.Terminal.update(dt);
     showSafeArea();
     mivra.inventory->toFront();
     Brondel.Promo.update(dt);

@@ -147,6 +147,7 @@ void Flyers::removeFlyer(std::string_view name, std::optional<double> fade) {
         flyer->detachFlyer(*other);
     }
     disconnect(flyer->getName());
+    engine.events.dispatch(Event{.type = Event::Type::Flyer, .phase = Event::Phase::Closed, .id = flyer->getName()});
 
     if (fade) {
         engine.scheduler.to(flyer->getVisual(),

@@ -183,8 +183,12 @@ void Frontend::toFront() {
 
 void Frontend::showScreen(std::string_view name) {
     const auto found = _screens.find(name);
-    if (found == _screens.end())
+    if (found == _screens.end()) {
+        // The background is brought up to date all the same, but not shown over a game that is being played.
+        if (_isOpen)
+            _backdrop->show();
         return;
+    }
     if (_currentScreen)
         _currentScreen->hide();
     _isOpen = true;

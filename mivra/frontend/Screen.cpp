@@ -5,6 +5,7 @@
 #include "mivra/frontend/Frontend.hpp"
 #include "mivra/frontend/elements/Label.hpp"
 #include "mivra/hud/Hud.hpp"
+#include "mivra/input/Input.hpp"
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/cursor/Cursor.hpp"
 #include "mivra/libs/settings/Settings.hpp"
@@ -47,6 +48,9 @@ void Screen::show(const Value& params) {
     }
     isVisible = _isShown = true;
     toFront();
+    // A section of its own for a moment, so that keys and controllers start again from the first button.
+    mivra.input->clearPointsOfInterest("fe-" + _name);
+    mivra.input->setCurrentPOISection("fe-" + _name);
     onShow(params);
     restoreSound();
     setFocus(nullptr);

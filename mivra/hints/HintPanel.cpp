@@ -20,6 +20,8 @@ constexpr float titleBackHeight = 42;
 /// An open row pushes the later ones down by this share of its open height, or as far as it reaches.
 constexpr float openRowShare = 0.85f;
 constexpr float jumpMargin = 15;
+constexpr float noteFontShare = 0.4f;
+constexpr float cornerRadius = 5;
 
 } // namespace
 
@@ -72,11 +74,29 @@ void HintPanel::createTitle() {
     _topBound = titleBackHeight + _style.gap;
 }
 
+/// Where every step is done, a bare title would look like a panel that failed to open.
+void HintPanel::sayNothingIsLeft() {
+    auto& note = _list->add<platform::Group>();
+    auto& text = note.add<platform::Text>(
+        platform::TextOptions{.text = mivra.language->translate("|Nothing is left to do here.|"),
+                              .font = _style.font,
+                              .fontSize = noteFontShare * _style.header.height,
+                              .width = _style.header.width,
+                              .align = platform::TextAlign::Centre});
+    text.fillColour = _style.white;
+    auto& back = note.add<platform::Rect>(Size{_style.header.width, _style.header.height}, cornerRadius);
+    back.fillColour = _style.black.withAlpha(0.75f);
+    back.toBack();
+    note.y = _style.gap + _style.header.height / 2;
+}
+
 HintRow& HintPanel::addRow(const HintStep& step) {
     return *_rows.emplace_back(_list->add<HintRow>(static_cast<const Context&>(*this), step, _style));
 }
 
 void HintPanel::finishList() {
+    if (_rows.empty())
+        sayNothingIsLeft();
     placeRows();
     scrollTo(_rows.size() == _previousRowCount ? _list->y : _topBound);
 }
@@ -161,7 +181,7 @@ void HintPanel::click(Point point) {
             row->click(point);
         placeRows();
         scrollTo(_list->y);
-    } else if (!_area.contains(point)) {
+    } else if (!_area.contains(point) || _rows.empty()) {
         mivra.hud->pressButton("hints");
     }
 }

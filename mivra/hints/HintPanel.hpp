@@ -26,6 +26,7 @@ public:
 
 private:
     void createTitle();
+    void sayNothingIsLeft();
     void placeRows();
     void scrollTo(float y);
     float marginBelowJump() const;
@@ -35,7 +36,7 @@ private:
     std::string _fontName;
     float _draggingMargin;
     HintRowStyle _style;
-    /// Not drawn; a click outside it closes the panel.
+    /// Not drawn; a click outside it closes the panel, and so does any click while no step is listed.
     Bounds _area;
     Owned<platform::Group> _group;
     Owned<platform::Group> _title;

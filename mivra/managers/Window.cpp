@@ -3,7 +3,10 @@
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/device/Device.hpp"
 #include "mivra/libs/settings/Settings.hpp"
+#include "platform/system/SystemInfo.hpp"
 #include "platform/system/Window.hpp"
+
+#include <algorithm>
 
 namespace mivra {
 
@@ -14,6 +17,14 @@ constexpr std::string_view fullScreenName = "fullscreen";
 std::optional<platform::PixelSize> sizeFrom(const Value& width, const Value& height) {
     const platform::PixelSize size{width.integer(), height.integer()};
     return size.width > 0 && size.height > 0 ? std::optional(size) : std::nullopt;
+}
+
+/// A window larger than the screen would open partly off it; it then gets the largest picture of 16 by 9 that fits.
+platform::PixelSize fitted(platform::PixelSize size, const std::optional<platform::PixelSize>& screen) {
+    if (!screen || (size.width <= screen->width && size.height <= screen->height))
+        return size;
+    const int width = std::min(screen->width, screen->height * 16 / 9);
+    return {width, width * 9 / 16};
 }
 
 } // namespace
@@ -31,7 +42,7 @@ Window::Window(const Context& context) : Manager(context) {
         engine.window.setTitle(*title);
     const auto savedSize = sizeFrom(settings.get("windowWidth"), settings.get("windowHeight"));
     if (const auto size = savedSize ? savedSize : sizeFrom(config["size"]["width"], config["size"]["height"]))
-        engine.window.setSize(*size);
+        engine.window.setSize(fitted(*size, engine.system.screenSize));
     setMode(wantsFullScreen && !isHeldBack ? Mode::FullScreen : Mode::Normal);
 }
 

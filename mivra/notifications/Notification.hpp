@@ -29,6 +29,9 @@ public:
     /// False as soon as it starts to slide out.
     bool isVisible() const { return _isVisible; }
     bool isClearing() const { return _isClearing; }
+    /// The height at which it stands, or to which it is sliding.
+    float place() const { return _y; }
+    Size size() const;
 
     /// Unless forced, only if it is new to this slot and its restrictions allow.
     void show(bool force = false);
@@ -55,7 +58,6 @@ private:
     void remember(std::string_view flag);
     void nudge(float steps);
     void slideToPlace();
-    Size size() const;
 
     NotificationParams _params;
     Style _style;

@@ -32,6 +32,7 @@ constexpr TriggerKey triggerKeys[] = {
     {"showOnPhotoPop", {Type::Camera, PhotoPoppedOut, Show}},
     {"clearOnPhotoMove", {Type::Flyer, Moved, Clear}},
     {"showOnPhotoMove", {Type::Flyer, Moved, Show}},
+    {"clearOnPhotoClose", {Type::Flyer, Closed, Clear}},
     {"clearOnHintsOpen", {Type::Hints, Opened, Clear}},
     {"clearOnInventoryOpen", {Type::Inventory, Opened, Clear}},
     {"showOnInventoryOpen", {Type::Inventory, Opened, Show}},

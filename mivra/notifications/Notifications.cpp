@@ -2,8 +2,10 @@
 
 #include "mivra/core/Core.hpp"
 #include "mivra/flags/Flags.hpp"
+#include "mivra/hints/Hints.hpp"
 #include "mivra/inventory/Inventory.hpp"
 #include "mivra/notifications/Notification.hpp"
+#include "mivra/photoAlbum/PhotoAlbum.hpp"
 #include "platform/base/EventBus.hpp"
 #include "platform/display/Display.hpp"
 
@@ -31,9 +33,9 @@ constexpr std::string_view cameraTutorial = R"([
     {"id": "popoutPhoto", "text": "|Press the Arrow to pop your photo out.|",
      "showOnPhotoEdited": true, "clearOnPhotoPop": true},
     {"id": "movePhoto", "text": "|Drag the photo around or use the buttons to rotate/resize it.|",
-     "showOnPhotoPop": true, "clearOnPhotoMove": true},
+     "showOnPhotoPop": true, "clearOnPhotoMove": true, "clearOnPhotoClose": true},
     {"id": "deletePhoto", "text": "|Press the Bin to delete your photo.|",
-     "showOnPhotoMove": true, "clearOnPhotoDelete": true}
+     "showOnPhotoMove": true, "clearOnPhotoDelete": true, "clearOnPhotoClose": true}
 ])";
 
 } // namespace
@@ -151,6 +153,27 @@ void Notifications::hide() {
 
 bool Notifications::isVisible() const {
     return _group->isVisible;
+}
+
+void Notifications::update(float) {
+    toFront();
+    _group->y = lowering();
+}
+
+/// The hint panel's title and the album's first row stand where the banners do, so while either is open the banners
+/// stand at the foot of the screen instead.
+float Notifications::lowering() const {
+    if (!mivra.hints->isOpen() && !mivra.photoAlbum->isOpen())
+        return 0;
+    std::optional<float> highest;
+    float lowest = 0;
+    for (const Owned<Notification>& banner : _queue)
+        if (banner->isVisible()) {
+            highest = std::min(highest.value_or(banner->place()), banner->place());
+            lowest = std::max(lowest, banner->place());
+        }
+    // As far from the bottom as the top place is from the top.
+    return highest ? std::max(0.f, engine.display.contentHeight() - *highest - lowest) : 0;
 }
 
 void Notifications::toFront() {

@@ -18,7 +18,7 @@ public:
     ~Notifications() override;
 
     void postInit() override;
-    void update(float) override { toFront(); }
+    void update(float) override;
     bool input(const PointerEvent& event) override;
     void reset() override;
 
@@ -46,6 +46,7 @@ public:
 private:
     void onEvent(const Event& event);
     void redraw();
+    float lowering() const;
     /// Oldest first; a copy, since a banner may cause another to be added or removed.
     std::vector<Notification*> banners() const;
 

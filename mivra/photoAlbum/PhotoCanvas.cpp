@@ -149,9 +149,9 @@ void PhotoCanvas::blurStage() {
 }
 
 void PhotoCanvas::choosePenColour(bool followsColourMode) {
-    const Colour colour = brondel::Colour::hexToRGB(Brondel.Settings.get("photoAlbumPenColor").text())
-                              .value_or(*brondel::Colour::hexToRGB(fallbackPenColour));
-    _penColour = followsColourMode ? ui::inColourMode(*this, colour) : colour;
+    _inkColour = brondel::Colour::hexToRGB(Brondel.Settings.get("photoAlbumPenColor").text())
+                     .value_or(*brondel::Colour::hexToRGB(fallbackPenColour));
+    _penColour = followsColourMode ? ui::inColourMode(*this, _inkColour) : _inkColour;
 }
 
 bool PhotoCanvas::input(const PointerEvent& event) {
@@ -265,15 +265,27 @@ bool PhotoCanvas::writeNotes(const platform::Path& path) {
     easel->yScale = units.height / _size.height;
     easel->setPosition({units.width / 2, units.height / 2});
 
-    // A colour mode is for looking through. Saved into the page, it would grow stronger each time.
-    if (_page)
-        _page->effect.reset();
+    // A colour mode is for looking through. Saved into the notes, it would outlast the mode, and grow stronger in the
+    // page each time.
+    showInk(false);
     easel->insert(*_notes);
     const bool isSaved = engine.display.save(*easel, path, true);
     insert(1, *_notes);
-    if (_page)
-        mivra.applyModeFilter(*_page);
+    showInk(true);
     return isSaved;
+}
+
+void PhotoCanvas::showInk(bool isTinted) {
+    for (platform::DisplayObject* mark : _strokes->children()) {
+        platform::Shape* shape = mark->asShape();
+        if (!shape)
+            continue;
+        (dynamic_cast<platform::Line*>(shape) ? shape->strokeColour : shape->fillColour) =
+            isTinted ? _penColour : _inkColour;
+        isTinted ? mivra.applyModeFilter(*shape) : shape->effect.reset();
+    }
+    if (_page)
+        isTinted ? mivra.applyModeFilter(*_page) : _page->effect.reset();
 }
 
 bool PhotoCanvas::stopEditing() {

@@ -64,10 +64,14 @@ private:
     /// False if that has been done already.
     bool stopEditing();
     bool writeNotes(const platform::Path& path);
+    /// In the colour mode's tints for the screen, or as the pen drew them for the file.
+    void showInk(bool isTinted);
     std::string editIndexFlag() const;
 
     PhotoID _photoID;
     Size _size;
+    /// The pen's own colour, and the same as the colour mode shows it.
+    Colour _inkColour;
     Colour _penColour;
     float _penSize;
     State _state = State::Growing;

@@ -89,6 +89,10 @@ void Stage::startPhysics() {
     if (!physics)
         return;
     engine.physics.start();
+    // The world draws nothing of its own, so "normal" is the only way it can be drawn.
+    if (const std::string mode = physics["drawMode"].text("normal"); mode != "normal")
+        engine.log.warning("{}/stage.cfg: the physics world has no draw mode '{}', and is drawn as \"normal\"", _path,
+                           mode);
     if (const Value& gravity = physics["gravity"])
         engine.physics.setGravity({gravity["x"].real(), gravity["y"].real()});
 }

@@ -23,8 +23,8 @@ Button::Button(platform::Display& display, const Context& context, ButtonParams 
       _radioGroup(params.group),
       _onPress(std::move(params.onPress)),
       _onRelease(std::move(params.onRelease)) {
-    if (!params.text.empty())
-        _caption = add<platform::Text>(platform::TextOptions{.text = params.text,
+    if (params.text)
+        _caption = add<platform::Text>(platform::TextOptions{.text = *params.text,
                                                              .font = mivra.fonts->get(params.font),
                                                              .fontSize = params.fontSize,
                                                              .width = params.width,

@@ -2,6 +2,8 @@
 
 #include "mivra/ui/Control.hpp"
 
+#include <optional>
+
 namespace mivra::ui {
 
 struct ButtonParams {
@@ -12,7 +14,8 @@ struct ButtonParams {
     platform::Group* parent = nullptr;
     float width = 0;
     float height = 0;
-    std::string text = {};
+    /// Without one the button has no caption; an empty one still makes it, to be filled in later.
+    std::optional<std::string> text = {};
     /// A name that the fonts manager knows.
     std::string font = {};
     float fontSize = 18;

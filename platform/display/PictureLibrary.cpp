@@ -36,6 +36,13 @@ Path variantOf(Path path, int scale) {
     return path;
 }
 
+/// The sharpest variants are stored as WebP, whatever format their name gives, since it holds them in a fraction of
+/// the size.
+Path storedAsWebp(Path path) {
+    path.name.replace(stemLength(path.name), std::string::npos, ".webp");
+    return path;
+}
+
 Size inContentUnits(PixelSize size, const Path& file) {
     const auto scale = float(scaleOf(file.name));
     return {float(size.width) / scale, float(size.height) / scale};
@@ -60,6 +67,8 @@ std::optional<Path> PictureLibrary::find(const Path& path) const {
         const int scale = first + step <= largestScale ? first + step : largestScale - step;
         if (Path file = variantOf(path, scale); _files.exists(file))
             return file;
+        if (Path webp = storedAsWebp(variantOf(path, scale)); _files.exists(webp))
+            return webp;
     }
     return std::nullopt;
 }
@@ -99,16 +108,18 @@ std::optional<PixelSize> PictureLibrary::readSize(const Path& file) const {
     return render::readImageSize(stream);
 }
 
-TexturePtr PictureLibrary::makeTexture(const Path& file, PixelSize size) const {
+TexturePtr PictureLibrary::makeTexture(const Path& file, PixelSize size) {
     // Only a resource is sure to be still there, and the same, by the time it is drawn.
     std::optional<std::string> kept = file.directory == Directory::Resource ? std::nullopt : _files.read(file);
-    return render::Texture::make(size, [&files = _files, &log = _log, file, size, kept = std::move(kept)] {
-        std::optional<render::Pixels> pixels = render::decodeImage(kept ? *kept : files.read(file).value_or(""));
-        if (pixels && pixels->size == size)
-            return std::make_shared<const render::Pixels>(std::move(*pixels));
-        log.warning("The picture {} is damaged.", file.name);
-        return std::shared_ptr<const render::Pixels>();
-    });
+    return render::Texture::make(
+        size, [&files = _files, &log = _log, &reported = _reported, file, size, kept = std::move(kept)] {
+            std::optional<render::Pixels> pixels = render::decodeImage(kept ? *kept : files.read(file).value_or(""));
+            if (pixels && pixels->size == size)
+                return std::make_shared<const render::Pixels>(std::move(*pixels));
+            if (reported.insert(file.name).second)
+                log.warning("The picture {} is damaged.", file.name);
+            return std::shared_ptr<const render::Pixels>();
+        });
 }
 
 } // namespace platform

@@ -36,12 +36,14 @@ public:
 
 private:
     std::optional<PixelSize> readSize(const Path& file) const;
-    TexturePtr makeTexture(const Path& file, PixelSize size) const;
+    /// The recipe is followed only by the display's renderer, which goes before the library.
+    TexturePtr makeTexture(const Path& file, PixelSize size);
 
     const Files& _files;
     Log& _log;
     int _preferredScale = 1;
     std::unordered_map<std::string, std::shared_ptr<const Picture>> _resources;
+    /// The names of pictures that were found missing or damaged, which are not logged again.
     std::set<std::string> _reported;
 };
 

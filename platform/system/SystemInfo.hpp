@@ -19,6 +19,9 @@ struct SystemInfo {
     std::optional<int> androidApiLevel = {};
     /// Filled in from the graphics driver when empty.
     std::string glRenderer = {};
+    /// The room that the desktop leaves for a window, in pixels. Filled in from the display when empty; unknown off
+    /// screen.
+    std::optional<PixelSize> screenSize = {};
     /// Two lower-case letters.
     std::string language = "en";
     std::string appName = "Velmarine";

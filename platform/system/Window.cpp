@@ -63,6 +63,7 @@ struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::optional<EventPump> pump;
+    PixelSize requestedSize;
     bool isFullscreen = false;
     bool isMouseCursorVisible = true;
     std::string offscreenClipboard;
@@ -80,6 +81,7 @@ struct Window::Native {
 
 Window::Window(const std::string& title, PixelSize size, bool isOffscreen) : _native(std::make_unique<Native>()) {
     _native->isOffscreen = isOffscreen;
+    _native->requestedSize = size;
     startVideo(isOffscreen);
 
     _native->window =
@@ -105,12 +107,24 @@ void Window::setTitle(const std::string& title) {
 }
 
 void Window::setSize(PixelSize size) {
+    _native->requestedSize = size;
     // An off-screen surface keeps the size that it was made with.
     if (_native->isOffscreen)
         return;
     SDL_SetWindowSize(_native->window, std::clamp(size.width, smallestWindow.width, largestSide),
                       std::clamp(size.height, smallestWindow.height, largestSide));
     SDL_SetWindowPosition(_native->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+PixelSize Window::requestedSize() const {
+    return _native->requestedSize;
+}
+
+std::optional<PixelSize> Window::usableScreenSize() const {
+    SDL_Rect bounds;
+    if (_native->isOffscreen || SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_native->window), &bounds) != 0)
+        return {};
+    return PixelSize{bounds.w, bounds.h};
 }
 
 PixelSize Window::pixelSize() const {

@@ -3,6 +3,7 @@
 #include "platform/base/Geometry.hpp"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,10 @@ public:
 
     void setTitle(const std::string& title);
     void setSize(PixelSize size);
+    /// The size last asked for; an off-screen surface keeps the one that it was made with.
+    PixelSize requestedSize() const;
+    /// The part of its screen that the desktop leaves for windows; none off screen.
+    std::optional<PixelSize> usableScreenSize() const;
     /// The size of what is drawn, which on a dense screen is more than was asked for.
     PixelSize pixelSize() const;
     void setFullscreen(bool isFullscreen);

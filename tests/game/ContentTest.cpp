@@ -7,11 +7,13 @@
 #include "mivra/theatre/Theatre.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/files/Locations.hpp"
+#include "platform/render/ImageCodec.hpp"
 #include "tests/support/Player.hpp"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace test {
@@ -54,16 +56,30 @@ struct Content : testing::TestWithParam<std::string> {
         return Value::parse(game->files.read(file).value_or(""));
     }
 
-    static void expectPicturesExist(HeadlessGame& game, const Value& visual) {
+    /// The pictures that a visual shows, with or without the frames of an animation.
+    static std::vector<std::string> picturesOf(HeadlessGame& game, const Value& visual, bool withFrames = true) {
         const std::string folder = game.stage().getPath() + "/";
-        const auto expectPicture = [&](const std::string& path) { EXPECT_TRUE(game->display.imageSize(path)) << path; };
-
-        for (const auto& [name, state] : visual["states"].map())
-            state["type"] ? expectPicturesExist(game, state) : expectPicture(state["path"].text());
+        std::vector<std::string> pictures;
+        if (visual["type"].text() == "texture" && visual["isAbsolutePath"])
+            pictures.push_back((visual["isBasePath"] ? "" : game.stage().getBaseDir() + "/") + visual["path"].text());
+        else if (visual["type"].text() == "texture")
+            pictures.push_back(folder + visual["path"].text());
+        for (const auto& [name, state] : visual["states"].map()) {
+            if (!state["type"])
+                pictures.push_back(state["path"].text());
+            else
+                std::ranges::move(picturesOf(game, state, withFrames), std::back_inserter(pictures));
+        }
         const fs::path first = visual["path"].text();
-        for (int frame = 1; frame <= visual["count"].integer(); ++frame)
-            expectPicture(fmt::format("{}{}/{}{}", folder, first.parent_path().string(),
-                                      frame + visual["frameOffset"].integer(), first.extension().string()));
+        for (int frame = 1; withFrames && frame <= visual["count"].integer(); ++frame)
+            pictures.push_back(fmt::format("{}{}/{}{}", folder, first.parent_path().string(),
+                                           frame + visual["frameOffset"].integer(), first.extension().string()));
+        return pictures;
+    }
+
+    static void expectPicturesExist(HeadlessGame& game, const Value& visual) {
+        for (const std::string& path : picturesOf(game, visual))
+            EXPECT_TRUE(game->display.imageSize(path)) << path;
     }
 
     static void expectNamesAreKnown(HeadlessGame& game, const Value& definition) {
@@ -133,7 +149,59 @@ TEST_P(Content, EveryStageBuildsDrawsAndCanBePlayed) {
     }
 }
 
+/// The picture's name with its variant's suffix: "key@4x.png" for "key.png".
+std::string variantOf(const std::string& path, int scale) {
+    const fs::path file = path;
+    return (file.parent_path() / fmt::format("{}@{}x{}", file.stem().string(), scale, file.extension().string()));
+}
+
+// The places whose pictures are not yet rendered at four pixels a unit. The list shrinks as they are.
+const std::set<std::string> notYetSharp{
+    "airport", "alley",      "arcade",       "bar",       "castle",    "cell",      "court",      "downstairsRoom",
+    "ending",  "flashbacks", "frontend",     "hospital",  "hotel",     "house",     "hub",        "hub2",
+    "office",  "school",     "startingRoom", "temple",    "underpass", "cinema",    "restaurant", "blankRoom",
+    "credits", "end",        "endOfBuild",   "nullRoom1", "nullRoom2", "nullRoom3", "nullRoom4"};
+
+// A window of 2560x1440 shows four pixels a unit, and every picture that the art tool makes for a stage has a variant
+// of that density, in the same place and of the same size as its twin at two; only an animation's frames, which are
+// gone in a blink, have the coarser one alone.
+TEST_P(Content, EveryPictureIsSharpOnALargeScreen) {
+    if (notYetSharp.contains(GetParam()))
+        GTEST_SKIP() << GetParam() << " has no pictures at four pixels a unit yet";
+    const std::vector<std::string> stages = stagesByPlace().at(GetParam());
+    HeadlessGame game({.windowSize = {2560, 1440}});
+    game.mivra().flashbacksDisabled = true;
+    for (const std::string& name : stages) {
+        game.enter(name);
+        game.step(2);
+        for (mivra::Prop* prop : game.stage().getProps()) {
+            SCOPED_TRACE(fmt::format("{}: the prop '{}' {}", name, prop->getID(), prop->index()));
+            for (const std::string& path : picturesOf(game, prop->getParams()["visual"], false)) {
+                const std::optional<platform::Path> shown = game->display.findImage(path);
+                EXPECT_THAT(shown ? shown->name : "", testing::EndsWith("@4x.webp")) << path;
+                EXPECT_EQ(game->display.imageSize(variantOf(path, 4)), game->display.imageSize(variantOf(path, 2)))
+                    << path;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Content, testing::ValuesIn(allPlaces()), [](const auto& info) { return info.param; });
+
+TEST(GameData, EverySharpPictureHasATwinOfHalfItsSize) {
+    const fs::path root = platform::findResourceRoots().back();
+    const auto sizeOf = [&](const std::string& file) {
+        std::ifstream stream(root / file, std::ios::binary);
+        return platform::render::readImageSize(stream);
+    };
+    for (const std::string& sharp : filesNamed("game", "@4x.webp")) {
+        const std::string stem = sharp.substr(0, sharp.size() - std::string_view("@4x.webp").size());
+        const std::string twin = fs::exists(root / (stem + "@2x.jpg")) ? stem + "@2x.jpg" : stem + "@2x.png";
+        const auto size = sizeOf(sharp), twinSize = sizeOf(twin);
+        ASSERT_TRUE(size && twinSize) << sharp;
+        EXPECT_EQ(*size, (platform::PixelSize{2 * twinSize->width, 2 * twinSize->height})) << sharp;
+    }
+}
 
 TEST(GameData, EveryItemHasAnIcon) {
     HeadlessGame game;

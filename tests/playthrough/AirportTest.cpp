@@ -1,4 +1,5 @@
 #include "mivra/props/Label.hpp"
+#include "platform/display/Display.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
 namespace test {
@@ -125,6 +126,16 @@ struct Airport : LocationTest {
 TEST_P(Airport, IsFinishedWithNothingBroughtIn) {
     playAirport(player);
     EXPECT_THAT(player.items(), testing::IsEmpty());
+}
+
+TEST_P(Airport, DiaryCountsTheDaysFromItsDateToTheTemples) {
+    player.visit("stage2-airport-bag");
+    player.inOneGo([&] {
+        player.click("book");
+        EXPECT_TRUE(
+            findText(player.game()->display.root(),
+                     "Married, and delayed all night, living on cinema popcorn. Three more days, and the temple."));
+    });
 }
 
 TEST_P(Airport, ShowsTheLockersOnlyToThoseWhoHurry) {

@@ -1,3 +1,4 @@
+#include "mivra/flags/Flags.hpp"
 #include "mivra/inventory/Inventory.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
@@ -171,6 +172,46 @@ TEST_P(Alley, CountsOnlyTheTopSignsAndLosesNoneInMidDrag) {
     player.game().mivra().inventory->pickupItem("magnetKey", true);
     player.use("magnetKey", "hatch");
     player.take("key", "stage3Key");
+}
+
+TEST_P(Alley, HangsOnlyTheSignsItHasFromADamagedSave) {
+    player.game().mivra().flags->set(
+        "game-stages-stage3-alley-signs-currentSequence",
+        platform::Value::parse(R"([["noose"], ["ghost", "pen"], ["fish", "Fish"], ["clock", 7]])"));
+    player.visit("stage3-alley-signs");
+    EXPECT_EQ(player.flag("stage3-alley-signs", "currentSequence"),
+              platform::Value::parse(R"([["noose"], ["empty", "pen"], ["fish", "empty"], ["clock"]])"));
+    for (const char* symbol : {"noose", "pen", "fish", "clock"})
+        EXPECT_TRUE(player.sees(sign(symbol))) << symbol;
+
+    for (const auto& [symbol, slot] :
+         {std::pair("pen", 3), {"noose", 2}, {"clock", 1}, {"pen", 4}, {"clock", 2}, {"fish", 1}, {"clock", 3}})
+        player.drag(sign(symbol), {"slot", slot});
+    EXPECT_TRUE(player.flag("stage3-alley-signs", "signsSolved"));
+}
+
+TEST_P(Alley, SaysThatACoveredSignIsStillThereAndWhereTheSpareOnesGo) {
+    player.take("straySign", "signApple");
+    player.visit("stage3-alley-signs");
+    std::string caption;
+    player.inOneGo([&] {
+        player.useAt("signApple", player.prop({"slot", 1}).getPosition());
+        caption = player.caption();
+    });
+    EXPECT_EQ(caption, "It hangs over the old sign, which is still there underneath.");
+
+    player.click(sign("apple"));
+    player.click(sign("pen"));
+    player.drag(sign("noose"), {"slot", 2});
+    player.drag(sign("fish"), {"slot", 1});
+    player.drag(sign("clock"), {"slot", 3});
+    player.inOneGo([&] {
+        player.useAt("signPen", player.prop({"slot", 4}).getPosition());
+        player.wait(600);
+        caption = player.caption();
+    });
+    EXPECT_EQ(caption, "I'll leave the spare signs in the cabinet; they've done their bit.");
+    EXPECT_THAT(player.items(), IsEmpty());
 }
 
 TEST_P(Alley, CarriesTheBallThroughTheRingsOnlyWhenThePipesAreRight) {

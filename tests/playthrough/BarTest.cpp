@@ -132,6 +132,19 @@ TEST_P(Bar, GivesTheMazesKeyForTheMagnet) {
     EXPECT_FALSE(player.sees("key"));
 }
 
+TEST_P(Bar, SaysHowTheMagnetWorksWhenItIsLetGoAwayFromTheKey) {
+    visitMazeWithMagnet();
+    const Point start = keyPlace(player);
+    std::string caption;
+    player.inOneGo([&] {
+        player.useAt("magnet", player.centre() + Point{100, -100});
+        caption = player.caption();
+    });
+    EXPECT_EQ(caption, "I'll have to start the magnet right by the key and lead it round the walls.");
+    EXPECT_TRUE(player.holds("magnet"));
+    EXPECT_NEAR(keyPlace(player).x, start.x, 3);
+}
+
 TEST_P(Bar, KeepsTheKeyWithinTheMazesWalls) {
     visitMazeWithMagnet();
     const Point start = keyPlace(player);

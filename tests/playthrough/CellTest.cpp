@@ -31,12 +31,16 @@ void copyDoughnuts(Player& player) {
         }
 }
 
-void holdHook(Player& player, double milliseconds) {
+/// Gives what was said at the release, before any restart could clear it.
+std::string holdHook(Player& player, double milliseconds) {
+    std::string caption;
     player.inOneGo([&] {
         player.pressAt(player.reach("hook"));
         player.wait(milliseconds);
         player.release();
+        caption = player.caption();
     });
+    return caption;
 }
 
 void enterCell(Player& player) {
@@ -156,6 +160,22 @@ TEST_P(Cell, TheKeyNeedsTheHandcuffsAndALongPull) {
     EXPECT_FALSE(player.sees("key"));
     holdHook(player, 400);
     player.take("key", "cellDoorKey");
+}
+
+TEST_P(Cell, SaysThatAHookWantsHoldingOnceItIsOnlyClicked) {
+    constexpr std::string_view remark = "It springs back unless I keep hold of it.";
+    player.visit("stage4-cell-leftBox");
+    player.moveTo(player.reach("hook"));
+    player.wait(100);
+    EXPECT_EQ(player.game().mivra().inventory->getActionPhrase(), "Pull and hold hook");
+    EXPECT_EQ(holdHook(player, 900), "");
+    EXPECT_EQ(holdHook(player, 100), remark);
+    player.back();
+
+    player.visit("stage4-cell-rightBox-locked");
+    player.game().mivra().inventory->pickupItem("screwdriver", true);
+    player.use("screwdriver");
+    EXPECT_EQ(holdHook(player, 100), remark);
 }
 
 TEST_P(Cell, TheTapeWaitsForTheMicrophoneAndTheJarCanBeShutAgain) {

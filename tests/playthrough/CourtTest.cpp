@@ -1,3 +1,5 @@
+#include "mivra/inventory/Inventory.hpp"
+#include "mivra/stage/Stage.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
 namespace test {
@@ -75,6 +77,47 @@ TEST_P(Court, LeavingWhileTheLastStripSlidesStillOpensTheCase) {
     player.play();
     player.wait(1000);
     player.take("key", "courtDoorKey");
+}
+
+TEST_P(Court, SaysWhichWayEachStripWillTurn) {
+    player.visit("stage4-court-bench");
+    player.click("case");
+    const auto phraseOver = [&](int slider) {
+        player.moveTo(player.reach({"slider", slider}));
+        player.wait(100);
+        return player.game().mivra().inventory->getActionPhrase();
+    };
+    EXPECT_EQ(phraseOver(1), "Turn digit down");
+    setDigits(player, {1, 8, 9, 9, 9, 9});
+    EXPECT_EQ(phraseOver(1), "Turn digit up") << "At 1 it turns back.";
+    EXPECT_EQ(phraseOver(2), "Turn digit down");
+
+    player.back();
+    player.click("case");
+    EXPECT_EQ(phraseOver(1), "Turn digit up") << "The way is kept.";
+    player.click({"slider", 2});
+    EXPECT_EQ(phraseOver(2), "Turn digit down");
+}
+
+TEST_P(Court, NamesTheOpenSuitcaseWhereverAnItemIsHeldOverIt) {
+    player.take("tape", "tape");
+    player.game().stage().setFlag("suitcaseUnlocked", true, "stage4-court-bench");
+    player.visit("stage4-court-bench");
+    player.click("case");
+    player.waitForStage("stage4-court-bench-open");
+
+    player.select("tape");
+    if (!player.habits().selectsItems)
+        player.pressAt(player.game().mivra().inventory->getIconBounds("tape")->centre());
+    for (const auto& [spot, thing] : {std::pair(Point{-160, -130}, "suitcase"),
+                                      {Point{160, -100}, "suitcase"},
+                                      {Point{-186, 40}, "suitcase"},
+                                      {Point{150, 70}, "clothes"}}) {
+        player.moveTo(player.centre() + spot);
+        player.wait(100);
+        EXPECT_EQ(player.game().mivra().inventory->getActionPhrase(), fmt::format("Use roll of tape on {}", thing))
+            << spot.x << ", " << spot.y;
+    }
 }
 
 PLAY_IN_EVERY_WAY(Court);

@@ -1,3 +1,4 @@
+#include "platform/display/Display.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
 namespace test {
@@ -104,6 +105,13 @@ TEST_P(Hospital, ASeventhNameDoesNotJamTheBox) {
 
     pressNames(player, {"sam", "sia", "pam", "tay", "tom", "tia"});
     player.take("card", "staffIDCard");
+}
+
+TEST_P(Hospital, OffersTheBlocksToBePressedSinceEachPressMovesOneLine) {
+    player.visit("stage1-hospital-heightBox");
+    player.moveTo(player.reach({"block", 1}));
+    player.wait(100);
+    EXPECT_TRUE(findText(player.game()->display.root(), "Press block"));
 }
 
 TEST_P(Hospital, LeavingWhileTheLastBlockSlidesStillOpensTheBox) {

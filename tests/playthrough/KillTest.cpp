@@ -1,7 +1,13 @@
 #include "tests/playthrough/Story.hpp"
 
 #include "game/scripts/Locations.hpp"
+#include "mivra/flags/Flags.hpp"
+#include "mivra/libs/Foundation.hpp"
+#include "mivra/libs/cloud/Cloud.hpp"
 #include "platform/files/Files.hpp"
+#include "tests/support/LoopbackServer.hpp"
+
+#include <fmt/ranges.h>
 
 #include <csignal>
 #include <filesystem>
@@ -11,6 +17,13 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// A folder of its own, which the processes of the death tests, each started afresh, learn from their parent.
+std::string diskFrom(const char* variable, std::string_view prefix) {
+    const std::string mine = fs::temp_directory_path() / fmt::format("{}-{}", prefix, getpid());
+    setenv(variable, mine.c_str(), false);
+    return std::getenv(variable);
+}
 
 /// Plays an area in its true order, and is killed at that step of all the steps of all the writes.
 void playUntilKilled(const std::string& disk, int area, int stepsToLive) {
@@ -49,20 +62,110 @@ TEST(KilledWhileSaving, TheSlotLoadsAndItsLoopStillYieldsTheKey) {
     constexpr int writeStepsInALoop = 900;
 
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string mine = fs::temp_directory_path() / fmt::format("velmarine-kill-{}", getpid());
-    setenv("VELMARINE_KILL_DISK", mine.c_str(), false);
-    const char* given = std::getenv("VELMARINE_KILL_DISK");
-    const std::string disk = given ? given : mine;
+    const std::string disk = diskFrom("VELMARINE_KILL_DISK", "velmarine-kill");
 
     std::mt19937 dice(fromEnvironment("VELMARINE_RANDOM_SEED", 1));
-    for (int kill = 0, kills = fromEnvironment("VELMARINE_KILLS", 4); kill < kills; ++kill) {
+    int whole = 0;
+    const auto isWhole = [&whole](int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0 && ++whole; };
+    const int kills = fromEnvironment("VELMARINE_KILLS", 4);
+    for (int kill = 0; kill < kills; ++kill) {
         const int area = kill % game::areaCount + 1;
         const int steps = int(dice() % writeStepsInALoop) + 1;
         SCOPED_TRACE(fmt::format("area {}, step {}", area, steps));
         ASSERT_EXIT(playUntilKilled(disk, area, steps), testing::KilledBySignal(SIGKILL), "");
-        EXPECT_EXIT(finishLoop(disk, area), testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(finishLoop(disk, area), isWhole, "");
     }
+    std::cout << fmt::format("Of {} kills, {} left a slot that loads and still yields its key.\n", kills, whole);
     fs::remove_all(disk);
+}
+
+/// What tells one game from another on the slot: the area that it is in, and what is carried.
+std::string summaryOf(Player& player) {
+    std::vector<std::string> items = player.items();
+    std::ranges::sort(items);
+    return fmt::format("area {}: {}", player.game().mivra().flags->get("currentAreaIndex").integer(),
+                       fmt::join(items, ", "));
+}
+
+/// A game that has reached an area, as the cloud hands it back, and what it looks like.
+std::pair<std::string, std::string> gameAtArea(const std::string& disk, int area) {
+    fs::remove_all(disk);
+    Player player({.windowSize = {640, 360}, .disk = disk});
+    player.resumeAtArea(area);
+    return {platform::Value(platform::Value::Map{{"data", player.game().mivra().exportSlot()}}).toJson(),
+            summaryOf(player)};
+}
+
+/// From a game in the first area, imports another through the load screen, as a player does. `onWrite` is asked
+/// before each step of each write from the press of "Import" on.
+void importOver(const std::string& disk, const std::string& document, const std::function<void()>& onWrite) {
+    fs::remove_all(disk);
+    const LoopbackServer cloud(LoopbackServer::Reply{document});
+    Player player({.windowSize = {640, 360}, .disk = disk});
+    player.resumeAtArea(1);
+    player.game().Brondel().Cloud.setAPIUrl({.download = cloud.url() + "/download"});
+    player.game().pressKey("escape");
+    player.clickText("Load / New Game");
+    player.clickText(" Import Game");
+    player.type("ABC123");
+    player.game()->files.shouldFail = [&](const platform::Path&, platform::Files::WriteStep) {
+        onWrite();
+        return false;
+    };
+    player.clickText("Import");
+    player.game().waitForNetwork();
+    player.wait(3000);
+}
+
+enum SlotAfterKill { Neither = 1, OldGame, ImportedGame };
+
+/// Without a second loop: how the slot looks to the next run.
+[[noreturn]] void reportSlot(const std::string& disk, const std::string& before, const std::string& imported) {
+    std::string summary;
+    {
+        Player player({.windowSize = {640, 360}, .disk = disk});
+        summary = summaryOf(player);
+    }
+    std::_Exit(summary == before ? OldGame : summary == imported ? ImportedGame : Neither);
+}
+
+/// Each kill ends a process of its own at one step of one write, and the next run reads the slot. By default each step
+/// is taken once; VELMARINE_KILLS gives the number of kills, which go round the steps.
+TEST(KilledWhileImporting, TheSlotHoldsTheOldGameOrTheImportedOneWhole) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string disk = diskFrom("VELMARINE_IMPORT_KILL_DISK", "velmarine-import-kill");
+    // Each process runs these again, and must leave the slot of the kills as it is.
+    const std::string rehearsal = disk + "-rehearsal";
+    const std::string before = gameAtArea(rehearsal, 1).second;
+    const auto [document, imported] = gameAtArea(rehearsal, 3);
+    ASSERT_NE(before, imported);
+    int steps = 0;
+    importOver(rehearsal, document, [&] { ++steps; });
+    ASSERT_GT(steps, 0);
+
+    std::map<int, int> outcomes;
+    const auto isWhole = [&](int status) {
+        const int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : Neither;
+        ++outcomes[outcome];
+        return outcome == OldGame || outcome == ImportedGame;
+    };
+    EXPECT_EXIT(reportSlot(rehearsal, before, imported), testing::ExitedWithCode(ImportedGame), "") << "unkilled";
+    for (int kill = 0, kills = fromEnvironment("VELMARINE_KILLS", steps); kill < kills; ++kill) {
+        const int step = kill % steps + 1;
+        SCOPED_TRACE(fmt::format("step {} of {}", step, steps));
+        ASSERT_EXIT(importOver(disk, document,
+                               [stepsToLive = step]() mutable {
+                                   if (--stepsToLive == 0)
+                                       std::raise(SIGKILL);
+                               }),
+                    testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EXIT(reportSlot(disk, before, imported), isWhole, "");
+    }
+    std::cout << fmt::format("Of {} kills at {} steps: {} left the old game, {} the imported one, {} neither.\n",
+                             fromEnvironment("VELMARINE_KILLS", steps), steps, outcomes[OldGame],
+                             outcomes[ImportedGame], outcomes[Neither]);
+    fs::remove_all(disk);
+    fs::remove_all(rehearsal);
 }
 
 } // namespace

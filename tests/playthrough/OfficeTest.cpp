@@ -1,4 +1,8 @@
+#include "platform/display/Display.hpp"
+#include "platform/display/Paint.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
+
+#include <numbers>
 
 namespace test {
 namespace {
@@ -151,6 +155,9 @@ TEST_P(Office, RefusesWrongPathsHalfTheMoneyAndWrongDrinks) {
     claimOvertime(player);
     player.click("vendingMachine");
     player.use("50pCoin2", "coinSlot");
+    player.back();
+    player.click("vendingMachine");
+    EXPECT_TRUE(player.prop("50p").isVisible() && player.prop("1Pound").isVisible());
     chooseDrinks(player, {"lager", "cola", "1up", "dietCola", "dietCola"});
     player.visit("stage3-office-vendingMachine-slot");
     EXPECT_FALSE(player.sees("key"));
@@ -161,6 +168,34 @@ TEST_P(Office, SnapsAHandJustShortOfTwelveToTwelve) {
     player.visit("stage3-office-clocks-close-march");
     player.turn("smallHand", -10);
     EXPECT_EQ(player.prop("smallHand").getRotation(), 0);
+}
+
+/// Whether the emblem above a dial's hub is dark at that bearing, as its slice of the pie.
+bool isInSlice(Player& player, const mivra::Prop& hand, float bearing) {
+    constexpr float closeUpDial = 172;
+    const float scale = hand.visual().size().width / closeUpDial;
+    const float angle = bearing * std::numbers::pi_v<float> / 180;
+    const Point spot = hand.getPosition() + Point{6 * std::sin(angle), -28 - 6 * std::cos(angle)} * scale;
+    platform::Display& display = player.game().context().engine.display;
+    const Point pixel = display.contentToPixel(spot);
+    const platform::Colour colour = display.screenshot().pixel(int(pixel.x), int(pixel.y));
+    return colour.b > colour.r + 0.2f;
+}
+
+TEST_P(Office, ShowsOnEachDialTheSliceThatItsHandMarks) {
+    player.visit("stage3-office-clocks");
+    player.visit("stage3-office-clocks-close-march");
+    EXPECT_TRUE(isInSlice(player, player.prop("smallHand"), 240))
+        << "At twelve it is whole, as January's on the chart.";
+    player.turn("smallHand", 180);
+    for (const auto& [bearing, isDark] : {std::pair(30.f, true), {150.f, true}, {210.f, false}, {300.f, false}})
+        EXPECT_EQ(isInSlice(player, player.prop("smallHand"), bearing), isDark) << bearing;
+    player.back();
+
+    const mivra::Prop& march = player.prop(with("smallHand", "month", "march"));
+    EXPECT_TRUE(isInSlice(player, march, 150));
+    EXPECT_FALSE(isInSlice(player, march, 210));
+    EXPECT_TRUE(isInSlice(player, player.prop(with("smallHand", "month", "july")), 270)) << "Still at twelve.";
 }
 
 TEST_P(Office, PrintsTheClueOnlyOnPaperAndInUltraviolet) {

@@ -40,6 +40,26 @@ TEST_P(Opening, RefusesTheLampsInAWrongOrderAndLetsThePlatesBeTakenInAny) {
     EXPECT_TRUE(player.flag("startingRoom", "allPlatesCollected"));
 }
 
+TEST_P(Opening, HandsOutThePlateWhoseFrameIsClickedOnTheTable) {
+    wakeUp();
+    player.visit("startingRoom-table");
+    // Just inside the outer frame of each plate where it meets its neighbour.
+    player.clickAt({player.centre().x - 131, player.centre().y - 100});
+    EXPECT_THAT(player.items(), testing::ElementsAre("plateHouse"));
+    player.clickAt({player.centre().x + 123, player.centre().y - 100});
+    EXPECT_THAT(player.items(), UnorderedElementsAre("plateHouse", "plateCastle", "plateSchool"));
+}
+
+TEST_P(Opening, ReadsTheWholeVerseOfTheCardAtOnce) {
+    wakeUp();
+    player.visit("startingRoom-bag");
+    player.inOneGo([&] {
+        player.click("note");
+        EXPECT_EQ(player.caption(),
+                  "First I flew my kite. Then I fell in love.\nI let the time run out, and then came the night.");
+    });
+}
+
 TEST_P(Opening, ASecondPlateOnAConsoleGivesTheFirstBack) {
     player.resumeAtArea(1);
     player.use("plateCastle", {"console", 2});

@@ -1,4 +1,7 @@
+#include "mivra/flags/Flags.hpp"
+#include "mivra/hud/Hud.hpp"
 #include "mivra/inventory/Inventory.hpp"
+#include "mivra/props/Hotspot.hpp"
 #include "mivra/props/Label.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
@@ -107,6 +110,76 @@ TEST_P(Temple, CountsOnlyUnbrokenStrokesOnTheFlower) {
     strike(player, {"spot", "spot", "spot", "spot", "gong", "spot", "spot", "spot", "spot"});
     EXPECT_FALSE(player.sees("hatch"));
     EXPECT_TRUE(player.holds("gongMallet"));
+}
+
+TEST_P(Temple, TakesTheMalletAnywhereOnTheGongAndShowsWhereEachStrokeFell) {
+    player.game().mivra().inventory->pickupItem("gongMallet", true);
+    player.visit("stage2-temple-gong");
+    const Point middle = player.prop("gong").getPosition();
+    struct Stroke {
+        Point at;
+        const char* struck;
+    };
+    const Stroke strokes[] = {{{middle.x - 136, middle.y}, "gong"},
+                              {{middle.x + 96, middle.y - 96}, "gong"},
+                              {{middle.x, middle.y - 136}, "gong"},
+                              {player.prop("spot").getPosition(), "spot"}};
+    for (const Stroke& stroke : strokes) {
+        player.inOneGo([&] {
+            player.useAt("gongMallet", stroke.at);
+            EXPECT_TRUE(player.sees("ripple")) << stroke.at.x << ", " << stroke.at.y;
+            EXPECT_EQ(player.prop("ripple").getPosition(), player.prop(stroke.struck).getPosition());
+        });
+        player.wait(1000);
+        EXPECT_FALSE(player.sees("ripple"));
+    }
+}
+
+/// With the bar open, as it is while an item is in hand: anywhere in the prop's press area.
+bool liesUnderHud(Player& player, const Target& target) {
+    constexpr int samples = 9;
+    const mivra::Hud& hud = *player.game().mivra().hud;
+    const mivra::Hotspot& hotspot = *player.prop(target).getHotspot();
+    const mivra::Bounds box = hotspot.contentBounds();
+    for (int row = 0; row < samples; ++row) {
+        for (int column = 0; column < samples; ++column) {
+            const Point point{std::lerp(box.xMin, box.xMax, float(column) / (samples - 1)),
+                              std::lerp(box.yMin, box.yMax, float(row) / (samples - 1))};
+            const bool isCovered = hud.getPreviousStageZoneBounds().contains(point) ||
+                                   std::ranges::any_of(hud.getButtons(), [&](auto* button) {
+                                       return button->isVisible && button->contentBounds().contains(point);
+                                   });
+            if (hotspot.contains(point) && isCovered)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_P(Temple, LeavesWhatMachinesGiveOutInViewOfTheHud) {
+    struct Dispenser {
+        const char* stageName;
+        const char* flagScope;
+        const char* flag;
+        platform::Value value;
+        const char* prop;
+    };
+    const Dispenser dispensers[] = {
+        {"stage2-temple-souvenirs", "stage2-temple-souvenirs", "currentCoin", "purple", "purpleCoin"},
+        {"stage2-cinema-gumMachine", "stage2-cinema-gumMachine", "coinsInserted", true, "gum"},
+        {"stage2-arcade-changeMachine", "stage2-arcade-changeMachine", "coinsReleased", true, "coins"},
+    };
+    player.game().mivra().inventory->pickupItem("gongMallet", true);
+    for (const Dispenser& dispenser : dispensers) {
+        player.game().mivra().flags->set(fmt::format("game-stages-{}-{}", dispenser.flagScope, dispenser.flag),
+                                         dispenser.value);
+        player.game().enter(dispenser.stageName);
+        player.inOneGo([&] {
+            player.select("gongMallet");
+            EXPECT_TRUE(player.sees(dispenser.prop));
+            EXPECT_FALSE(liesUnderHud(player, dispenser.prop)) << dispenser.stageName;
+        });
+    }
 }
 
 TEST_P(Temple, FloatsTheAreaKeyAndLeadsBackFromIt) {

@@ -55,6 +55,8 @@ s.spot("spot", "Tile")
 s.layer("tile", Placed=1, name="tile")
 s.piece("piece", "Tile", pivot=(0.05, 0.04, 0), shadow=0)
 s.backdrop("whole", Placed=1)
+for x in (-200, 200):
+    s.flat("mark", drawing(8, 8, '<circle cx="4" cy="4" r="4"/>'), at=(x, 100), file="mark")
 """
 
 

@@ -21,7 +21,7 @@ class Built:
     props: list = field(default_factory=list)
     previews: list = field(default_factory=list)  # of Cut, from the back
     densities: dict = field(default_factory=dict)  # of the pictures that are not cut at DENSITY
-    made: dict = field(default_factory=dict)  # what each entry of a stage made, by its file
+    made: dict = field(default_factory=dict)  # what each entry of a stage made, by its key
 
 
 def _definition_of(entry, made, view, depth):
@@ -55,7 +55,7 @@ def _build_stage(stage, renderer, quality, kept):
         pictures = {f"{stage.folder}/{path}": image for path, image in made.pictures.items()}
         built.pictures.update(pictures)
         built.densities.update({path: made.density for path in pictures if made.density != DENSITY})
-        built.made[entry.file] = made
+        built.made[entry.key] = made
         if entry.listed:
             built.previews += [made.preview] if made.preview else []
             built.props.append(_definition_of(entry, made, view, depth))

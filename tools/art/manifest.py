@@ -5,6 +5,7 @@ Throughout, a Capitalised keyword is a switch of the scene, and any other goes i
 
 import inspect
 import math
+import re
 import string
 import sys
 from collections import Counter
@@ -14,7 +15,7 @@ from . import pictures, props
 from .film import Film
 from .geometry import WHOLE, Rect
 from .povray import Camera, World, expression, literal, sources_of
-from .project import ART, FRAME, KIT, RENDERING, ArtError, digest
+from .project import ART, DENSITY, FRAME, KIT, RENDERING, ArtError, digest
 from .vector import Drawing
 from .view import is_on_screen
 
@@ -74,6 +75,7 @@ class Entry:
     hit: object
     keys: dict
     listed: bool
+    key: str = None  # in the record of a stage's pictures: the file, and which of the entries that share it
 
 
 @dataclass
@@ -180,7 +182,8 @@ class Stage:
         namesakes = Counter(entry.id for entry in self.entries)[id]
         file = keys.pop("file", f"{id}-{namesakes + 1}" if namesakes else id)
         hit, listed = self._object(keys.pop("hit", None)), keys.pop("listed", True)
-        self.entries.append(Entry(id, maker, file, hit, keys, listed))
+        sharers = sum(entry.file == file for entry in self.entries)
+        self.entries.append(Entry(id, maker, file, hit, keys, listed, f"{file}#{sharers + 1}" if sharers else file))
 
 
 @dataclass
@@ -209,10 +212,12 @@ class Location:
             raise ArtError(f"there is no {manifest}")
         words = [self.stage, self.defaults, self.svg, self.decal, self.icon, self.picture, self.painting, self.portal_view,
                  self.film, self.flashback, self.diary, Camera, panel, box, patch, placed, quad, drawing]
-        scope = {word.__name__: word for word in words} | {"rect": Rect.centred, "world": World}
+        scope = {word.__name__: word for word in words} | {"rect": Rect.centred, "world": World, "DENSITY": DENSITY}
         exec(compile(manifest.read_text(), manifest, "exec"), scope)
         kit_code = {path.name: path.read_bytes() for path in sorted(KIT.glob("*.py"))}
-        self._sources = digest(RENDERING, sources_of(KIT), kit_code, sources_of(self.folder), self.decals)
+        # A picture that the location makes into its own folder, such as the diary's open book, is no source of it.
+        own = {name: content for name, content in sources_of(self.folder).items() if not re.search(r"@\dx\.", name)}
+        self._sources = digest(RENDERING, sources_of(KIT), kit_code, own, self.decals)
 
     def fingerprint(self, target):
         """Changes with whatever the target is made from: for a stage, its pictures and all that its definition says."""

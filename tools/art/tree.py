@@ -59,6 +59,14 @@ def _mark(path, is_draft):
         listing.unlink(missing_ok=True)
 
 
+_MAKING_ORDER = ("type", "path", "count", "time", "x", "y", "width", "height", "states")
+
+
+def _in_making_order(visual):
+    """The keys of a recorded visual in the order in which its maker gives them, as stage.cfg shows them."""
+    return {**{key: visual[key] for key in _MAKING_ORDER if key in visual}, **visual}
+
+
 def _hash_of(path):
     return digest(path.read_bytes()) if path.exists() else None
 
@@ -95,13 +103,13 @@ class Record:
     def kept(self, stage, entry):
         """What a stage's entry made when its pictures were last rendered, if they are still what it would make."""
         known = self._read().get(stage.name)
-        each = known.get("pictures", {}).get(entry.file) if isinstance(known, dict) else None
+        each = known.get("pictures", {}).get(entry.key) if isinstance(known, dict) else None
         if not each or each["fingerprint"] != self._location.picture_fingerprint(stage, entry):
             return None
         if any(_hash_of(ROOT / file) != hash for file, hash in each["files"].items()):
             return None
         core = Rect(*each["core"]) if each.get("core") else None
-        return Made(each["visual"], {}, self._preview(each), core, each.get("density", DENSITY))
+        return Made(_in_making_order(each["visual"]), {}, self._preview(each), core, each.get("density", DENSITY))
 
     def note_final(self, target, built=None):
         """Records the target as final: as it was built, or, with nothing built, its pictures as they stand."""
@@ -112,20 +120,22 @@ class Record:
             if hasattr(target, "entries"):
                 pictures = dict(known.get("pictures", {}))
                 for each in target.entries:
-                    made = built.made.get(each.file) if built else None
+                    made = built.made.get(each.key) if built else None
                     if made is not None and made.pictures:
-                        pictures[each.file] = self._picture(target, each, made)
-                    elif each.file in pictures:
-                        pictures[each.file]["fingerprint"] = self._location.picture_fingerprint(target, each)
-                entry["pictures"] = {file: pictures[file] for file in sorted(pictures)
-                                     if file in {each.file for each in target.entries}}
+                        pictures[each.key] = self._picture(target, each, made)
+                    elif each.key in pictures:
+                        pictures[each.key]["fingerprint"] = self._location.picture_fingerprint(target, each)
+                entry["pictures"] = {key: pictures[key] for key in sorted(pictures)
+                                     if key in {each.key for each in target.entries}}
             else:
                 files = files_of(built.pictures, built.densities) if built else {}
                 entry["files"] = self._hashes(files) if built else known.get("files", {})
             record[target.name] = entry
             names = {each.name for each in self._location.targets}
-            self._path.write_text(json.dumps({name: record[name] for name in sorted(names & record.keys())}, indent=1,
-                                             sort_keys=True) + "\n")
+            # Whole or not at all, since other targets of the run read it meanwhile.
+            partial = self._path.with_suffix(".partial")
+            partial.write_text(json.dumps({name: record[name] for name in sorted(names & record.keys())}, indent=1) + "\n")
+            partial.replace(self._path)
 
     def _picture(self, stage, entry, made):
         pictures = {f"{stage.folder}/{path}": image for path, image in made.pictures.items()}
@@ -158,7 +168,7 @@ class Record:
         if not hasattr(stage, "entries"):
             return [(None, known)]
         pictures = known.get("pictures", {})
-        return [(entry, pictures.get(entry.file, {})) for entry in stage.entries if self._location.renders(entry)]
+        return [(entry, pictures.get(entry.key, {})) for entry in stage.entries if self._location.renders(entry)]
 
     def _fingerprint_of(self, target, entry):
         return self._location.fingerprint(target) if entry is None else self._location.picture_fingerprint(target, entry)

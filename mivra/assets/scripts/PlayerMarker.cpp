@@ -6,6 +6,7 @@
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/maths/Maths.hpp"
 #include "mivra/libs/settings/Settings.hpp"
+#include "mivra/libs/transition/Transition.hpp"
 #include "mivra/props/Definition.hpp"
 #include "mivra/props/Prop.hpp"
 #include "mivra/stage/Stage.hpp"
@@ -51,6 +52,7 @@ float PlayerMarker::jumpHeight() const {
 }
 
 void PlayerMarker::onBuild() {
+    _transitionName = prop->getID() + "-bounce-" + prop->getUUID();
     platform::DisplayObject* visual = marker();
     if (!visual)
         return;
@@ -72,7 +74,8 @@ void PlayerMarker::onPostBuild() {
     if (!marker())
         return;
     stopBouncing();
-    _subtleMarker->isVisible = false;
+    if (_subtleMarker)
+        _subtleMarker->isVisible = false;
     prop->hide();
 
     _arrival = engine.scheduler.performWithDelay(settleTime, [this] {
@@ -125,6 +128,10 @@ void PlayerMarker::onUpdate(float) {
     if (_shadow)
         _shadow->isVisible = prop->isVisible();
 
+    if (!_subtleMarker)
+        createSubtleMarker();
+    if (!_subtleMarker)
+        return;
     _subtleMarker->isVisible = isSubtle && !_currentPositionName.empty();
     if (_subtleMarker->isVisible) {
         _subtleMarker->setPosition(visual->position());
@@ -167,40 +174,57 @@ void PlayerMarker::onDestroy() {
     _subtleMarker.reset();
 }
 
+bool PlayerMarker::mayBounce() const {
+    return marker() && !isSet("playerMarkerSubtleMode");
+}
+
 void PlayerMarker::rise() {
-    if (!marker() || isSet("playerMarkerSubtleMode"))
+    if (!mayBounce())
         return;
-    _bounce = engine.scheduler.to(*marker(), {.time = Brondel.Settings.get("playerMarkerBounceTime").number() / 4,
-                                              .transition = platform::easing::outQuad,
-                                              .y = _y0 - jumpHeight(),
-                                              .onComplete = [this] { fall(); }});
+    Brondel.Transition.to(*marker(),
+                          {.time = Brondel.Settings.get("playerMarkerBounceTime").number() / 4,
+                           .transition = platform::easing::outQuad,
+                           .y = _y0 - jumpHeight(),
+                           .onComplete = [this] { fall(); }},
+                          _transitionName);
 }
 
 void PlayerMarker::fall() {
-    _bounce = engine.scheduler.to(*marker(), {.time = Brondel.Settings.get("playerMarkerBounceTime").number(),
-                                              .transition = platform::easing::outBounce,
-                                              .y = _y0,
-                                              .onComplete = [this] { rise(); }});
+    if (!mayBounce())
+        return;
+    Brondel.Transition.to(*marker(),
+                          {.time = Brondel.Settings.get("playerMarkerBounceTime").number(),
+                           .transition = platform::easing::outBounce,
+                           .y = _y0,
+                           .onComplete = [this] { rise(); }},
+                          _transitionName);
 }
 
 /// Brings the marker back to the ground, so that it never comes to rest in mid-air.
 void PlayerMarker::stopBouncing() {
     _takeOff.reset();
-    if (_bounce && marker())
+    const auto* bounce = Brondel.Transition.get(_transitionName);
+    if (bounce && *bounce && marker())
         marker()->y = _y0;
-    _bounce.reset();
+    Brondel.Transition.cancel(_transitionName);
 }
 
-platform::Circle& PlayerMarker::drawOnGround() const {
-    auto& circle = marker()->parent()->add<platform::Circle>(groundRadius * marker()->contentWidth());
+platform::Circle* PlayerMarker::drawOnGround() const {
+    platform::Group* ground = marker() ? marker()->parent() : nullptr;
+    if (!ground)
+        return nullptr;
+    auto& circle = ground->add<platform::Circle>(groundRadius * marker()->contentWidth());
     circle.setPosition({marker()->x, _y0});
-    return circle;
+    return &circle;
 }
 
 void PlayerMarker::createShadow() {
     if (!isSet("playerMarkerShadowEnabled"))
         return;
-    _shadow = drawOnGround();
+    platform::Circle* shadow = drawOnGround();
+    if (!shadow)
+        return;
+    _shadow = *shadow;
     _shadow->fillColour = Colour::grey(0, marker()->alpha / 2);
 }
 
@@ -213,7 +237,10 @@ void PlayerMarker::scaleShadow() {
 }
 
 void PlayerMarker::createSubtleMarker() {
-    _subtleMarker = drawOnGround();
+    platform::Circle* ring = drawOnGround();
+    if (!ring)
+        return;
+    _subtleMarker = *ring;
     _subtleMarker->yScale = foreshortening;
     _subtleMarker->fillColour.a = 0;
     _subtleMarker->strokeColour.a = 0.75f;

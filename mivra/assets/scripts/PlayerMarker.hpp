@@ -38,10 +38,12 @@ private:
     bool isCovered() const;
     float jumpHeight() const;
 
+    bool mayBounce() const;
     void rise();
     void fall();
     void stopBouncing();
-    platform::Circle& drawOnGround() const;
+    /// Null while the marker has no group to stand in.
+    platform::Circle* drawOnGround() const;
     void createShadow();
     void scaleShadow();
     void createSubtleMarker();
@@ -52,7 +54,7 @@ private:
     float _y0 = 0;
     Owned<platform::Task> _arrival;
     Owned<platform::Task> _takeOff;
-    Owned<platform::Task> _bounce;
+    std::string _transitionName;
     Owned<platform::Circle> _shadow;
     Owned<platform::Circle> _subtleMarker;
     bool _wasVisible = false;

@@ -16,6 +16,7 @@ public:
     bool input(const PointerEvent& event) override;
 
 private:
+    bool isBackDelayed() const override { return true; }
     void build() override;
     void onShow(const Value& params) override;
     void onHide() override;

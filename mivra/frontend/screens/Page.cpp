@@ -37,14 +37,22 @@ void Page::build() {
         {.text = _titleText, .font = style().font("screenTitle"), .colour = style().getColours().primary});
     _title->placeTopLeft({left(), engine.display.safeBounds().yMin + titleInset.y});
 
-    _back = newElement<Button>(Button::leftAligned("mainMenu", "|Back|", style().font("button"),
-                                                   [this] { mivra.frontend->showScreen("mainMenu"); }));
+    _back = newElement<Button>(Button::leftAligned("mainMenu", "|Back|", style().font("button"), [this] {
+        if (isBackDelayed())
+            leaveLater();
+        else
+            mivra.frontend->showScreen("mainMenu");
+    }));
     _back->placeLeft(left(), engine.display.contentHeight() - _back->height());
 }
 
 void Page::onUpdate() {
     if (Brondel.Input.wasButtonJustReleased("cancel"))
-        _leaving = engine.scheduler.performWithDelay(cancelDelay, [this] { mivra.frontend->showScreen("mainMenu"); });
+        leaveLater();
+}
+
+void Page::leaveLater() {
+    _leaving = engine.scheduler.performWithDelay(cancelDelay, [this] { mivra.frontend->showScreen("mainMenu"); });
 }
 
 float Page::left() const {

@@ -17,6 +17,10 @@ protected:
     void onUpdate() override;
     void onDestroy() override;
 
+    /// Back goes to the main menu at once, unless a page waits as long as the cancel action does.
+    virtual bool isBackDelayed() const { return false; }
+    void leaveLater();
+
     /// The left edge of the title and of what stands under it.
     float left() const;
     Label& title() const { return *_title; }

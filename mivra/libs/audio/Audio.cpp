@@ -134,7 +134,15 @@ std::optional<Playback> Audio::play(std::string_view name, SoundOptions options,
     };
     const int started =
         engine.mixer.play(handle, {*number, options.loops, options.pitch, options.fadeIn, std::move(onEnd)});
-    channel.sound = started > 0 ? name : "";
+    if (started > 0) {
+        channel.sound = name;
+    } else {
+        // A sound that the mixer refuses is not trusted to play anywhere.
+        channel.sound.clear();
+        for (Channel& other : _channels)
+            if (other.sound == name)
+                other.sound.clear();
+    }
     ++_channelsRevision;
     return Playback{started, handle};
 }

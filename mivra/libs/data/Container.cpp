@@ -174,6 +174,8 @@ void Container::duplicate(std::string_view newBox, std::string_view fromBox) {
 }
 
 void Container::wipe(std::string_view box) {
+    // A wipe starts afresh, and what a damaged file held is given up.
+    _uncopiedDamage.reset();
     Box* found = lookUp(_boxes, box);
     if (!found)
         return;
@@ -220,12 +222,20 @@ bool Container::save() {
 }
 
 bool Container::finishSave(const std::string& content, double start) {
-    const bool isWritten = engine.files.write(_file, content);
+    const bool isWritten = isFileSetAside() && engine.files.write(_file, content);
     _isSaving = false;
     if (isWritten)
         announceEnd(Name::Save, start);
-    log("save", isWritten ? "Data saved." : "Data could not be saved - " + engine.files.lastError());
+    log("save", isWritten         ? "Data saved."
+                : _uncopiedDamage ? "Data could not be saved - the damaged file has no copy yet"
+                                  : "Data could not be saved - " + engine.files.lastError());
     return isWritten;
+}
+
+bool Container::isFileSetAside() {
+    if (_uncopiedDamage && Brondel.Utilities.keepDamagedFile(_file.name, *_uncopiedDamage, true))
+        _uncopiedDamage.reset();
+    return !_uncopiedDamage;
 }
 
 bool Container::load() {
@@ -327,8 +337,9 @@ void Container::decode(const std::string& content) {
     for (const auto& [name, record] : records.map())
         if (isBoxRecord(record))
             _boxes[name] = {record["data"].map(), record["header"]};
-    if (!content.empty() && (!isMap(records) || _boxes.size() != records.size()))
-        Brondel.Utilities.keepDamagedFile(_file.name, content);
+    if (!content.empty() && (!isMap(records) || _boxes.size() != records.size()) &&
+        !Brondel.Utilities.keepDamagedFile(_file.name, content))
+        _uncopiedDamage = content;
 }
 
 void Container::autosave() {

@@ -3,6 +3,8 @@
 #include "mivra/libs/Member.hpp"
 #include "platform/files/Path.hpp"
 
+#include <optional>
+
 namespace platform {
 class Task;
 }
@@ -102,7 +104,8 @@ public:
     /// Replaces the file as a whole or not at all. With chunks, true means that the save has begun.
     bool save();
     /// Reads the file, once, and says whether the container is loaded. A missing file is made; a damaged one is
-    /// copied aside and loads as empty.
+    /// copied aside and loads as empty. A damaged file that cannot be copied is not replaced until a save finds room
+    /// for the copy, or a wipe lets it go.
     bool load();
 
     void enableAutosave() { setSwitch(_isAutosaveEnabled, true, "enableAutosave", "Autosaving"); }
@@ -147,6 +150,8 @@ private:
     std::string encode();
     void decode(const std::string& content);
     bool finishSave(const std::string& content, double start);
+    /// Whether the file may be replaced: it is not damaged, or a copy of it is kept now.
+    bool isFileSetAside();
     void autosave();
     void system(platform::SystemEvent event);
     double announceStart(ContainerEvent::Name name) const;
@@ -160,6 +165,8 @@ private:
     platform::Signal<const ContainerEvent&> _listeners;
     Subscription _systemEvents;
     Owned<platform::Task> _chunkedSave;
+    /// What a damaged file held, while no copy of it could be kept.
+    std::optional<std::string> _uncopiedDamage;
     bool _isInitiated = false;
     bool _isLoaded = false;
     bool _isSaving = false;

@@ -106,7 +106,9 @@ bool Inventory::canImport(const Value& textOrMap) const {
 }
 
 bool Inventory::save() {
-    return Brondel.Utilities.writeOutFile(exportItems(), _filename);
+    if (_uncopiedDamage && Brondel.Utilities.keepDamagedFile(_filename, *_uncopiedDamage, true))
+        _uncopiedDamage.reset();
+    return !_uncopiedDamage && Brondel.Utilities.writeOutFile(exportItems(), _filename);
 }
 
 void Inventory::load() {
@@ -114,8 +116,8 @@ void Inventory::load() {
     if (!content)
         return;
     reset();
-    if (!importItems(*content) && !content->empty())
-        Brondel.Utilities.keepDamagedFile(_filename, *content);
+    if (!importItems(*content) && !content->empty() && !Brondel.Utilities.keepDamagedFile(_filename, *content))
+        _uncopiedDamage = *content;
     _isLoaded = true;
 }
 

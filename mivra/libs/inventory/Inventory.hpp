@@ -3,6 +3,7 @@
 #include "mivra/libs/Member.hpp"
 
 #include <cstdint>
+#include <optional>
 
 namespace brondel {
 
@@ -32,8 +33,11 @@ public:
     Named<Item> getItems() const;
     /// Their IDs by time of first pickup and then by name, an order that a restart keeps.
     std::vector<std::string> getItemList() const;
-    /// Forgets every item, without saving.
-    void reset() { _items.clear(); }
+    /// Forgets every item, without saving, and gives up what a damaged file held.
+    void reset() {
+        _items.clear();
+        _uncopiedDamage.reset();
+    }
 
     /// The text of the file.
     std::string exportItems() const;
@@ -44,7 +48,8 @@ public:
 
     /// Replaces the file as a whole or not at all.
     bool save();
-    /// A missing file changes nothing. A damaged one is copied aside and leaves the store empty.
+    /// A missing file changes nothing. A damaged one is copied aside and leaves the store empty; one that cannot be
+    /// copied is not replaced until a save finds room for the copy, or a reset lets it go.
     void load();
     bool isLoaded() const { return _isLoaded; }
 
@@ -56,6 +61,8 @@ public:
 private:
     std::string _filename;
     Named<Item> _items;
+    /// What a damaged file held, while no copy of it could be kept.
+    std::optional<std::string> _uncopiedDamage;
     bool _isLoaded = false;
     bool _isEncodingDisabled = false;
 };

@@ -176,9 +176,19 @@ bool Language::loadLanguage(std::string_view code) {
 
 void Language::build() {
     const Table sources = collectSourceTexts();
-    for (const std::string& code : _options.supported) {
+    std::vector<std::string> kept;
+    for (const std::string& code : _options.supported)
         // A file with a slip in it still holds a translator's work.
         if (loadLanguage(code) && !isLanguageLoaded(code) && Brondel.Utilities.readInFile(fileNameOf(code)) != "")
+            kept.push_back(fileNameOf(code));
+    // The files of languages that are no longer supported go; notes that lie beside them stay.
+    if (!_options.directory.empty())
+        for (const std::string& file : Brondel.Utilities.listFileNames(_options.directory, _options.buildBaseDir))
+            if (file.ends_with(".brondelLanguage") && !Utilities::tableContains(kept, file))
+                Brondel.Utilities.deleteFile(file, _options.buildBaseDir);
+
+    for (const std::string& code : _options.supported) {
+        if (Utilities::tableContains(kept, fileNameOf(code)))
             continue;
 
         Table rebuilt = sources;

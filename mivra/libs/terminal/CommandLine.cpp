@@ -2,6 +2,8 @@
 
 #include "mivra/libs/utilities/Utilities.hpp"
 
+#include <algorithm>
+
 namespace brondel {
 namespace {
 
@@ -26,17 +28,30 @@ std::string unquoted(std::string_view word) {
     return std::string(word);
 }
 
+/// A lone quote opens an argument when a later word closes it, as in ' a b '; else it stands for the empty text.
+bool opens(const std::vector<std::string>& words, std::size_t index) {
+    const std::string& word = words[index];
+    if (!isQuote(word.front()))
+        return false;
+    if (word.size() > 1)
+        return !isQuote(word.back());
+    return std::any_of(words.begin() + std::ptrdiff_t(index) + 1, words.end(),
+                       [&](const std::string& later) { return closes(later, word.front()); });
+}
+
 } // namespace
 
 CommandLine::CommandLine(std::string_view line) {
-    for (const std::string& word : Utilities::splitString(line, Utilities::whitespace)) {
+    const std::vector<std::string> split = Utilities::splitString(line, Utilities::whitespace);
+    for (std::size_t index = 0; index < split.size(); ++index) {
+        const std::string& word = split[index];
         if (unclosed) {
             *unclosed += ' ' + word;
             if (closes(word, unclosed->front())) {
                 words.push_back(unquoted(*unclosed));
                 unclosed.reset();
             }
-        } else if (isQuote(word.front()) && !isQuote(word.back())) {
+        } else if (opens(split, index)) {
             unclosed = word;
         } else {
             words.push_back(unquoted(word));

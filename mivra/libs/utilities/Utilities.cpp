@@ -45,16 +45,21 @@ bool Utilities::jsonEncodeFile(const Value& data, std::string_view name, Directo
     return writeOutFile(jsonEncode(data), name, dir);
 }
 
-void Utilities::keepDamagedFile(std::string_view name, std::string_view content) {
+bool Utilities::keepDamagedFile(std::string_view name, std::string_view content, bool quietly) {
     // An earlier copy may be the only one worth mending, so none is ever replaced.
     std::string copy = fmt::format("{}.damaged", name);
     for (int number = 2; fileExists(copy) && readInFile(copy, Directory::Documents) != content; ++number)
         copy = fmt::format("{}.damaged{}", name, number);
 
-    if (writeOutFile(content, copy))
+    if (writeOutFile(content, copy)) {
         engine.log.warning("'{}' is damaged; a copy is kept as '{}'.", name, copy);
-    else
-        engine.log.warning("'{}' is damaged, and no copy could be kept.", name);
+        return true;
+    }
+    if (!quietly)
+        engine.log.warning("'{}' is damaged, and no copy could be kept. It is left as it is, and the game starts "
+                           "afresh but is not saved over it until a copy is kept or a new game begins.",
+                           name);
+    return false;
 }
 
 bool Utilities::copyFile(const std::string& sourcePath, const std::string& targetPath) {

@@ -41,8 +41,9 @@ public:
     bool jsonEncodeFile(const Value& data, std::string_view name, Directory dir = Directory::Documents);
     static std::string jsonEncode(const Value& data) { return data.toJson(); }
     static Value jsonDecode(std::string_view text) { return Value::parse(text); }
-    /// Copies a document that could not be understood to "<name>.damaged", before a save replaces it.
-    void keepDamagedFile(std::string_view name, std::string_view content);
+    /// Copies a document that could not be understood to "<name>.damaged", before a save replaces it. False when no
+    /// copy could be kept: the document must then stay as it is. Only a failure that is not `quietly` is logged.
+    bool keepDamagedFile(std::string_view name, std::string_view content, bool quietly = false);
 
     /// Between full paths.
     static bool copyFile(const std::string& sourcePath, const std::string& targetPath);

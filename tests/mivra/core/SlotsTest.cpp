@@ -165,6 +165,39 @@ TEST_F(SlotsTest, AnImportIsAllOrNothing) {
     EXPECT_TRUE(theatre().hasStageBeenVisited("blue", 2));
 }
 
+TEST_F(SlotsTest, AnImportCutShortAtAnyWriteKeepsTheOldGameOrTheImportedOne) {
+    start().enter("blue");
+    inventory().pickupItem("stage0Key", true);
+    flags().set("imported", true);
+    const Value exported = core().exportSlot();
+
+    bool isCutShort = true;
+    for (int writes = 0; isCutShort; ++writes) {
+        SCOPED_TRACE(writes);
+        core().reset();
+        inventory().pickupItem("stage1Key", true);
+        flags().set("old", true);
+        core().save();
+
+        // As if the power went: the step that fails, and every one after it, never reaches the disk.
+        isCutShort = false;
+        files().shouldFail = [&isCutShort, left = writes](const Path&, platform::Files::WriteStep) mutable {
+            isCutShort = isCutShort || left-- <= 0;
+            return isCutShort;
+        };
+        ASSERT_TRUE(core().importSlot(exported));
+        files().shouldFail = nullptr;
+        game->crashAndRestart();
+
+        const bool isOld = flags().get("old") && inventory().isItemCurrentlyHeld("stage1Key");
+        const bool isImported = flags().get("imported") && inventory().isItemCurrentlyHeld("stage0Key");
+        EXPECT_NE(isOld, isImported);
+        EXPECT_EQ(isOld, !flags().get("imported") && !inventory().hasItemBeenPickedUp("stage0Key"));
+        EXPECT_EQ(isImported, !flags().get("old") && !inventory().hasItemBeenPickedUp("stage1Key"));
+        EXPECT_TRUE(isCutShort || isImported) << "a whole import";
+    }
+}
+
 TEST_F(SlotsTest, TheTerminalCarriesAGameThroughTheCloud) {
     std::string stored;
     const LoopbackServer cloud([&](const LoopbackServer::Request& request) -> LoopbackServer::Reply {

@@ -1,7 +1,9 @@
 #include "mivra/frontend/Popup.hpp"
 #include "mivra/frontend/elements/ScrollView.hpp"
 #include "mivra/hud/Hud.hpp"
+#include "mivra/input/Input.hpp"
 #include "mivra/libs/cursor/Cursor.hpp"
+#include "mivra/libs/terminal/Terminal.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/system/Window.hpp"
 #include "tests/mivra/frontend/MenuFixture.hpp"
@@ -29,6 +31,46 @@ TEST_F(FrontendTest, TheMenuReplacesTheStageAndGivesItBack) {
     click("Resume Game");
     EXPECT_EQ(game->stageName(), "blue");
     EXPECT_TRUE(core().hud->isVisible());
+}
+
+TEST_F(FrontendTest, AnUnknownScreenStillRebuildsTheBackgroundOfAnOpenMenu) {
+    open("mainMenu");
+    const auto shownBehind = [&] {
+        std::vector<Handle<platform::DisplayObject>> shown;
+        for (platform::DisplayObject* layer : game->engine().display.root().children())
+            if (const platform::Group* group = layer->asGroup())
+                for (platform::DisplayObject* object : group->children())
+                    shown.emplace_back(object);
+        return shown;
+    };
+    const auto allLive = [](const auto& objects) {
+        return std::ranges::all_of(objects, [](auto& each) { return bool(each); });
+    };
+    const auto before = shownBehind();
+    frontend().showScreen("mainMenu");
+    game->step();
+    ASSERT_FALSE(allLive(before));
+
+    const auto kept = shownBehind();
+    frontend().showScreen("noSuchScreen");
+    game->step();
+    EXPECT_FALSE(allLive(kept));
+    EXPECT_TRUE(text("New Game"));
+}
+
+TEST_F(FrontendTest, StepsThroughTheButtonsStartAgainWhenAPopupIsShownAgain) {
+    open("mainMenu");
+    const auto next = [&] {
+        core().input->jumpToNextPointOfInterest();
+        return game->Brondel().Cursor.getPosition();
+    };
+    frontend().showPopup("selectLoopLength");
+    game->step();
+    const Point first = next();
+    EXPECT_NE(next(), first);
+    frontend().showPopup("selectLoopLength");
+    game->step();
+    EXPECT_EQ(next(), first);
 }
 
 TEST_F(FrontendTest, ASlotKeepsExactlyItsLatestThumbnail) {
@@ -65,6 +107,16 @@ TEST_F(FrontendTest, FullScreenIsOfferedOnceForEachSlot) {
     EXPECT_TRUE(game->engine().isExitRequested());
     game->restart();
     EXPECT_TRUE(game->engine().window.isFullscreen());
+}
+
+TEST_F(FrontendTest, TheSimulatorsTerminalOpensOverTheMenu) {
+    open("mainMenu", {.system = device::simulator()});
+    const Point underTerminal{game->engine().display.contentCentre().x, 5};
+    const platform::Colour menu = game->pixel(underTerminal);
+    game->pressKey("tab");
+    game->wait(500);
+    ASSERT_TRUE(game->Brondel().Terminal.isVisible());
+    EXPECT_NE(game->pixel(underTerminal), menu);
 }
 
 TEST_F(FrontendTest, ResettingAsksFirstAndShieldsTheMenuMeanwhile) {

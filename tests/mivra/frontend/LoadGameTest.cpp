@@ -57,6 +57,14 @@ TEST_F(LoadGameTest, SlotsShowTheirGamesAndKeepThemApart) {
     EXPECT_EQ(game->stageName(), "blue");
 }
 
+TEST_F(LoadGameTest, BackLeavesAfterATenthOfASecond) {
+    open("loadGame");
+    click("Back");
+    EXPECT_EQ(frontend().getCurrentScreenName(), "loadGame");
+    game->wait(100);
+    EXPECT_EQ(frontend().getCurrentScreenName(), "mainMenu");
+}
+
 TEST(PlayTime, GoesOnPastADay) {
     EXPECT_EQ(menu::SlotTile::formatPlayTime(60.0 * (25 * 3600 + 61)), "25:01:01");
     EXPECT_EQ(menu::SlotTile::formatPlayTime(-1e300), "00:00:00");

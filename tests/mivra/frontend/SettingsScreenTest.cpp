@@ -8,6 +8,8 @@
 #include "platform/files/Files.hpp"
 #include "tests/mivra/frontend/MenuFixture.hpp"
 
+#include <set>
+
 namespace test {
 namespace {
 
@@ -75,9 +77,6 @@ TEST_F(SettingsScreenTest, SettingsThatDependOnEachOtherStayConsistent) {
     EXPECT_FALSE(setting("graphicsGrayscaleModeEnabled"));
     EXPECT_FALSE(isChecked("graphicsGrayscaleModeEnabled"));
 
-    press("graphicsScreenFlashesEnabled");
-    EXPECT_FALSE(isChecked("graphicsScreenFlashesEnabled", 1));
-
     press("cursorIdleTime");
     EXPECT_FALSE(game->Brondel().Cursor.isIdleTimerEnabled());
     press("cursorHideWhenIdle");
@@ -87,6 +86,13 @@ TEST_F(SettingsScreenTest, SettingsThatDependOnEachOtherStayConsistent) {
     click("Yes");
     EXPECT_FALSE(isChecked("graphicsSepiaModeEnabled"));
     EXPECT_FALSE(game->Brondel().Cursor.isIdleTimerEnabled());
+}
+
+TEST_F(SettingsScreenTest, TwoRowsOfTheScreenFlashesAgree) {
+    open("settings", {.files = {{"game/config/settings.cfg", R"({"settings": [{"category": "|graphics|",
+        "name": "|SCREEN FLASHES|", "id": "graphicsScreenFlashesEnabled", "control": "checkBox", "index": 2}]})"}}});
+    press("graphicsScreenFlashesEnabled");
+    EXPECT_FALSE(isChecked("graphicsScreenFlashesEnabled", 1));
 }
 
 TEST_F(SettingsScreenTest, KeysAloneReachEveryRowAndKeepItInView) {
@@ -110,8 +116,10 @@ TEST_F(SettingsScreenTest, EveryShippedRowNamesASettingAndOffersItsDefault) {
     start();
     const Value config = game->Brondel().Utilities.decodeJsonFile("game/config/settings.cfg");
     const std::string defaults = game->engine().files.read("settings.ini").value();
+    std::set<std::string> listed;
     for (const menu::SettingRow& row : menu::loadSettingRows(game->context(), config)) {
         SCOPED_TRACE(row.id);
+        EXPECT_TRUE(listed.insert(row.id).second) << "listed twice";
         EXPECT_THAT(defaults, testing::HasSubstr(row.id + ":"));
         if (row.control != menu::SettingRow::Control::Slider)
             continue;

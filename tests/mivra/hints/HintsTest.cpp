@@ -7,7 +7,9 @@
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/settings/Settings.hpp"
 #include "mivra/stage/Stage.hpp"
+#include "platform/display/Display.hpp"
 #include "platform/files/Files.hpp"
+#include "tests/support/Player.hpp"
 #include "tests/support/Workshop.hpp"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,16 @@ TEST(HintPanel, ADragScrollsWithinBoundsAndOnlyAClickOutsideCloses) {
     EXPECT_NEAR(row(game, 11).getContentBounds().yMax, 315, 1);
     game.drag({284, 50}, {284, 310});
     EXPECT_FLOAT_EQ(row(game, 0).getContentBounds().yMin, top);
+}
+
+TEST(HintPanel, WithEveryStepDoneItSaysSoAndAnyClickClosesIt) {
+    Workshop game(withSteps(R"({"complete": {"stage": "workshop"}})"));
+    mivra::Hints& hints = *game.mivra().hints;
+    game.click(game.buttonPoint("hints"));
+    ASSERT_TRUE(hints.isOpen());
+    EXPECT_TRUE(findText(game->display.root(), "Nothing is left to do here."));
+    game.click(game->display.contentCentre());
+    EXPECT_FALSE(hints.isOpen());
 }
 
 TEST(Hints, TheSimulatorWritesThemOutAsAPage) {

@@ -175,6 +175,7 @@ TEST(CommandLine, QuotesJoinWords) {
         {R"(print "Hello,   world!" 'it's' 14)", {"print", "Hello, world!", "it's", "14"}},
         {R"(a "b c\" d\\" e)", {"a", R"(b c\" d\\)", "e"}},
         {R"(a " b)", {"a", "", "b"}},
+        {"print ' a b ' c", {"print", " a b ", "c"}},
         {R"(a 'b c" d)", {"a"}},
         {"  ", {}}};
     for (const auto& [line, words] : cases)

@@ -46,7 +46,7 @@ TEST_F(Translation, TheLineFormTakesOnlyLinesOfTwoFields) {
     EXPECT_EQ(language.get("|Clock|"), "Clock");
 }
 
-TEST_F(Translation, ARebuildKeepsTranslationsAndEveryFileThatItDoesNotWrite) {
+TEST_F(Translation, ARebuildKeepsTranslationsAndDropsTheFilesOfLanguagesNoLongerSupported) {
     files().write("game/Sample.cpp", R"(show("|Sample door|"); show("|Sample\nclock|");)");
     files().write("game/sample.cfg", R"({"name": "|Sample key|"})");
     files().write("game/sample.svg", R"("|Sample picture|")");
@@ -54,6 +54,9 @@ TEST_F(Translation, ARebuildKeepsTranslationsAndEveryFileThatItDoesNotWrite) {
                   Value(Value::Map{{md5("Sample door"), "Tür"}, {md5("Gone"), "Weg"}}).toJson());
     files().write("texts/fr.brondelLanguage", "{a slip");
     files().write("texts/notes.txt", "for translators");
+    files().write("texts/it.brondelLanguage", "{}");
+    files().write("texts/old/es.brondelLanguage", "{}");
+    files().write("nl.brondelLanguage", "{}");
     language.init({.supported = {"en", "de", "fr"}, .directory = "texts", .rebuild = true});
 
     const Value german = json(*files().read("texts/de.brondelLanguage"));
@@ -64,6 +67,8 @@ TEST_F(Translation, ARebuildKeepsTranslationsAndEveryFileThatItDoesNotWrite) {
     EXPECT_EQ(json(*files().read("texts/en.brondelLanguage"))[md5("Sample door")], "Sample door");
     EXPECT_EQ(files().read("texts/fr.brondelLanguage"), "{a slip");
     EXPECT_EQ(files().read("texts/notes.txt"), "for translators");
+    EXPECT_FALSE(files().read("texts/it.brondelLanguage") || files().read("texts/old/es.brondelLanguage"));
+    EXPECT_TRUE(files().read("nl.brondelLanguage"));
 }
 
 TEST(MarkedTexts, AreFoundInStringLiteralsOnly) {

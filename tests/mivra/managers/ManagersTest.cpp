@@ -11,6 +11,7 @@
 #include "platform/base/Codec.hpp"
 #include "platform/display/Text.hpp"
 #include "platform/system/Plugin.hpp"
+#include "platform/system/Window.hpp"
 #include "tests/mivra/TheatreFixture.hpp"
 
 namespace test {
@@ -76,6 +77,21 @@ TEST_F(ManagersTest, ThePlayersWindowModeOutlastsTheConfiguredOne) {
     core().window->setFullScreen();
     game->restart();
     EXPECT_TRUE(core().window->isFullScreen());
+}
+
+TEST_F(ManagersTest, TheWindowOpensWithinTheScreen) {
+    const std::tuple<platform::PixelSize, platform::Value::Map, platform::PixelSize> cases[] = {
+        {{2560, 1440}, {}, {1280, 720}},
+        {{1024, 600}, {}, {1024, 576}},
+        {{1366, 705}, {}, {1253, 704}},
+        {{1366, 768}, {{"windowWidth", 1920}, {"windowHeight", 1200}}, {1365, 767}},
+    };
+    for (const auto& [screen, settings, window] : cases) {
+        platform::SystemInfo system;
+        system.screenSize = screen;
+        start({.system = system, .settings = settings});
+        EXPECT_EQ(game->engine().window.requestedSize(), window) << screen.width << "x" << screen.height;
+    }
 }
 
 TEST_F(ManagersTest, TextsAndPicturesAreMadeInTheCurrentLanguage) {

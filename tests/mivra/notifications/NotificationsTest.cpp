@@ -1,11 +1,16 @@
 #include "mivra/notifications/Notifications.hpp"
 
+#include "mivra/camera/Camera.hpp"
+#include "mivra/flyers/Flyers.hpp"
+#include "mivra/hints/Hints.hpp"
 #include "mivra/inventory/Inventory.hpp"
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/settings/Settings.hpp"
 #include "mivra/notifications/Notification.hpp"
+#include "mivra/photoAlbum/PhotoAlbum.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "platform/base/EventBus.hpp"
+#include "platform/display/Display.hpp"
 #include "platform/display/Group.hpp"
 #include "tests/support/Workshop.hpp"
 
@@ -108,6 +113,40 @@ TEST_F(NotificationsTest, TheCameraTutorialShowsOneStepAtATime) {
         const bool isExpected = *banner != '\0';
         EXPECT_EQ(isShowing(banner), isExpected) << banner;
         EXPECT_EQ(notifications().getVisibleCount(), isExpected) << banner;
+    }
+}
+
+TEST_F(NotificationsTest, TheStepsAboutAPoppedOutPhotoLeaveWithIt) {
+    notifications().setUpCameraTutorial();
+    game.Brondel().Settings.set("tutorialEnabled", true);
+    for (const auto& [phase, banner] :
+         {std::pair{mivra::Event::Phase::PhotoPoppedOut, "movePhoto"}, {mivra::Event::Phase::Moved, "deletePhoto"}}) {
+        game.mivra().flyers->createFlyer("missing.png", {.name = "photo", .freeRoaming = true});
+        game->events.dispatch(mivra::Event{
+            phase == mivra::Event::Phase::Moved ? mivra::Event::Type::Flyer : mivra::Event::Type::Camera, phase});
+        EXPECT_TRUE(isShowing(banner)) << banner;
+        game.mivra().flyers->removeFlyer("photo");
+        EXPECT_FALSE(isShowing(banner)) << banner;
+    }
+}
+
+TEST_F(NotificationsTest, BannersMakeWayForTheTopOfTheHintsAndTheAlbum) {
+    game.mivra().camera->takePhoto({.hideFlash = true, .hideAnimation = true});
+    pickUp("key");
+    game.wait(600);
+    const float middle = game->display.contentCentre().y;
+    const auto banner = [&] { return notifications().get("key")->getVisual().contentBounds(); };
+    const std::pair<std::function<void()>, std::function<void()>> panels[] = {
+        {[&] { game.mivra().hints->open(); }, [&] { game.mivra().hints->close(); }},
+        {[&] { game.mivra().photoAlbum->open(); }, [&] { game.mivra().photoAlbum->close(); }}};
+    for (const auto& [open, close] : panels) {
+        open();
+        game.wait(600);
+        EXPECT_GT(banner().yMin, middle);
+        EXPECT_LT(banner().yMax, game->display.contentHeight());
+        close();
+        game.wait(600);
+        EXPECT_LT(banner().yMax, middle);
     }
 }
 

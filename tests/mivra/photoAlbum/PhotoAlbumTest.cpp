@@ -54,13 +54,16 @@ protected:
     }
 
     platform::Bitmap viewNotes(PhotoID photo) { return view(camera().getNotePaths(photo).at(0), Studio::blue); }
-    bool hasInk(PhotoID photo) {
+    /// The reddest point down the middle of the notes, if any is red at all.
+    std::optional<platform::Colour> inkOf(PhotoID photo) {
         const platform::Bitmap notes = viewNotes(photo);
+        std::optional<platform::Colour> ink;
         for (int y = 0; y < notes.size().height; ++y)
-            if (notes.pixel(notes.size().width / 2, y).r > 0.3f)
-                return true;
-        return false;
+            if (const platform::Colour point = notes.pixel(notes.size().width / 2, y); point.r > (ink ? ink->r : 0.3f))
+                ink = point;
+        return ink;
     }
+    bool hasInk(PhotoID photo) { return inkOf(photo).has_value(); }
 };
 
 TEST_F(PhotoAlbum, ListsNewestFirstScrollsToItsEndsAndHoldsOnlyThePicturesInView) {
@@ -136,6 +139,19 @@ TEST_F(PhotoAlbum, NotesNeitherFogNorBlurHoweverOftenTheyAreSaved) {
     EXPECT_FALSE(hasInk(photo));
 }
 
+TEST_F(PhotoAlbum, NotesDrawnInAColourModeKeepThePensColour) {
+    Brondel().Settings.set("photoAlbumPenColor", "#ff0000");
+    Brondel().Settings.set("graphicsSepiaModeEnabled", true);
+    mivra().refreshModeFilter();
+    const PhotoID photo = openWith(1);
+    scribble();
+    clickOnCanvas("close");
+    const std::optional<platform::Colour> ink = inkOf(photo);
+    ASSERT_TRUE(ink);
+    EXPECT_GT(ink->r, 0.8f);
+    EXPECT_LT(ink->g, 0.1f);
+}
+
 TEST_F(PhotoAlbum, AnOpenCanvasIsSavedIntoItsOwnSlotHoweverTheGameIsLeft) {
     const std::pair<const char*, std::function<void()>> exits[] = {
         {"menu", [this] { pressKey("escape"); }},
@@ -163,20 +179,24 @@ TEST_F(PhotoAlbum, AnOpenCanvasIsSavedIntoItsOwnSlotHoweverTheGameIsLeft) {
     EXPECT_TRUE(engine().files.list(Path::document("notes/slot1")).empty());
 }
 
-TEST(PhotoCanvas, KeepsTheShortcutsFromWhatLiesBeneathIt) {
+TEST(PhotoCanvas, LetsTheShortcutsThroughAndStillTakesTheStrokes) {
     Studio game({.files = {{"game/stages/hall/stage.cfg", "{}"}}});
     game.mivra().theatre->setPreviousStageName("hall");
     game.mivra().inventory->pickupItem("plateHouse", true);
     game.mivra().photoAlbum->openCanvas(*game.snap());
-    for (const char* key : {"i", "h", "p", "deleteBack"}) {
+    for (const char* key : {"i", "h", "deleteBack", "p"}) {
         game.wait(500);
         game.pressKey(key);
         game.wait(500);
-        EXPECT_FALSE(game.mivra().inventory->isOpen() || game.mivra().hints->isOpen() ||
-                     game.mivra().photoAlbum->isOpen())
-            << key;
     }
-    EXPECT_EQ(game.stageName(), "studio");
+    EXPECT_FALSE(game.mivra().inventory->isOpen() || game.mivra().hints->isOpen()) << "nothing opens over a canvas";
+    EXPECT_TRUE(game.mivra().photoAlbum->isOpen());
+    EXPECT_EQ(game.stageName(), "hall");
+
+    ASSERT_TRUE(game.mivra().photoAlbum->hasCanvas());
+    EXPECT_EQ(game.pixel((strokeStart + strokeEnd) / 2), Studio::blue);
+    game.drag(strokeStart, strokeEnd);
+    EXPECT_NE(game.pixel((strokeStart + strokeEnd) / 2), Studio::blue);
 }
 
 TEST_F(PhotoAlbum, APoppedOutPhotoTurnsGrowsAndDeletesItsOriginal) {

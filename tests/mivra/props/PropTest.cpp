@@ -1,5 +1,6 @@
 #include "mivra/input/Input.hpp"
 #include "mivra/inventory/Inventory.hpp"
+#include "mivra/libs/transition/Transition.hpp"
 #include "mivra/messages/Messages.hpp"
 #include "mivra/props/Hotspot.hpp"
 #include "mivra/props/Outline.hpp"
@@ -310,6 +311,24 @@ TEST(PlayerMarker, InSubtleModeIsOnlyARingThatStaysOnTheGround) {
     EXPECT_EQ(shownOfMarker(), std::vector{game.at({80, 0})});
 }
 
+TEST(PlayerMarker, WhoseVisualComesLaterMakesItsRingThen) {
+    test::GameOptions options = withMarker({{"playerMarkerSubtleMode", true}});
+    std::string& stage = options.files.at("game/stages/gallery/marked/stage.cfg");
+    stage.replace(stage.find(R"("shape", "width")"), std::string::npos, R"("texture", "path": "later.png"}}]})");
+    Gallery game("hotspots", std::move(options));
+    game.enter("gallery-marked");
+    game.wait(300);
+    Prop& marker = game.prop("me");
+    marker.createVisual(Value::parse(R"({"type": "shape", "width": 20, "height": 40})"));
+    game.click(game.at({150, 0}));
+    game.wait(300);
+    std::vector<Point> shown;
+    for (const platform::DisplayObject* object : game.stage().getVisual().children())
+        if (object->isVisible && object != game.prop("door").getVisual())
+            shown.push_back(object->position());
+    EXPECT_EQ(shown, std::vector{game.at({80, 0})});
+}
+
 TEST(PlayerMarker, StandsWhereThePlayerCameFromAndMovesToWhatIsUsed) {
     Gallery game("hotspots", withMarker({}));
     game.enter("gallery-marked");
@@ -317,6 +336,7 @@ TEST(PlayerMarker, StandsWhereThePlayerCameFromAndMovesToWhatIsUsed) {
     ASSERT_TRUE(game.waitUntil([&] { return marker.isVisible(); }, 200));
     EXPECT_EQ(marker.getPosition(), game.at({-50, 20}));
     EXPECT_TRUE(game.waitUntil([&] { return marker.getY() < game.at({0, 11}).y; }, 1000));
+    EXPECT_TRUE(game.Brondel().Transition.get("me-bounce-" + marker.getUUID()));
 
     game.announce(Event::Type::Camera, Event::Phase::PrePhoto);
     EXPECT_FALSE(marker.isVisible());

@@ -20,14 +20,14 @@ protected:
 
 TEST_F(StageTest, FaultyEntriesAreSkippedAndLogged) {
     const Stage& stage = enterStage(
-        R"({"scripts": [{"name": "lost"}],
+        R"({"scripts": [{"name": "lost"}], "physics": {"drawMode": "outlines"},
             "props": [{"config": "crate", "id": "mine"}, {"config": "absent"}, {"id": "odd", "visual": {"type": "hologram"}}]})",
         {.files = {{"game/stages/room/crate.prop",
                     R"({"id": "crate", "weight": 3, "visual": {"type": "shape", "radius": 5}})"},
                    {"game/stages/broken/stage.cfg", "{]"}}});
     ASSERT_EQ(stage.countProps(), 1);
     EXPECT_EQ(game->prop("mine")["weight"], Value(3));
-    for (const char* name : {"lost", "absent", "odd"})
+    for (const char* name : {"lost", "absent", "odd", "outlines"})
         EXPECT_THAT(game->warnings(), Contains(AllOf(HasSubstr("room/stage.cfg"), HasSubstr(name))));
 
     EXPECT_FALSE(game->enter("broken").hasVisual());

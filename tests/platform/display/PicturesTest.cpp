@@ -25,6 +25,19 @@ TEST_F(Pictures, EveryWindowFindsAVariantAndMeasuresItInContentUnits) {
     }
 }
 
+TEST(SharpPictures, TheSharpestVariantMayBeStoredAsWebpWhateverFormatItsNameGives) {
+    test::HeadlessEngine host{{.windowSize = {1920, 1280}, .fixtures = {"media"}}}; // four pixels a unit
+    Display& display = host->display;
+    // Forty pixels by twenty: red, then blue, then a clear column of four.
+    EXPECT_EQ(display.findImage("halves.png"), Path("halves@4x.webp"));
+    EXPECT_EQ(display.imageSize("halves.jpg"), (Size{10, 5}));
+
+    display.root().add<Image>("halves.png").setPosition({100, 100});
+    EXPECT_THAT(host.pixel({97, 100}), Looks(Colour{1, 0, 0}));
+    EXPECT_THAT(host.pixel({102, 100}), Looks(Colour{0, 0, 1}));
+    EXPECT_THAT(host.pixel({104.5f, 100}), Looks(Colour{0, 0, 0}));
+}
+
 TEST_F(Pictures, MissingAndDamagedFilesAreLoggedOnceAndDrawNothing) {
     writeHalves("whole.png", {64, 64}, red, blue);
     host->files.write("cut.png", host->files.read("whole.png")->substr(0, 60));
@@ -38,6 +51,46 @@ TEST_F(Pictures, MissingAndDamagedFilesAreLoggedOnceAndDrawNothing) {
                                      "The picture words.jpg is damaged."));
 }
 
+/// Eight by eight pixels of a palette with transparency: the top half red, the bottom half half-clear blue, then clear.
+const std::string palettePicture(
+    "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x08\x00\x00\x00\x08\x08\x03\x00\x00"
+    "\x00\xF3\xD1\x4E\xB9\x00\x00\x00\x09\x50\x4C\x54\x45\xFF\x00\x00\x00\x00\xFF\x00\xFF\x00\x87\x0D\x1E\x08\x00\x00"
+    "\x00\x03\x74\x52\x4E\x53\xFF\x80\x00\x7F\x6D\x68\x78\x00\x00\x00\x13\x49\x44\x41\x54\x78\xDA\x63\x60\x20\x02\x30"
+    "\x02\x01\x13\x10\xE0\x61\x00\x00\x03\x88\x00\x31\xEB\x54\x91\x89\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82",
+    112);
+
+TEST_F(Pictures, ADamagedPictureFailsAtOnceAndQuietly) {
+    // Chunks that claim far more than the file holds, and a picture cut short in its data.
+    std::vector<std::pair<std::string, std::string>> files{{"cut.png", palettePicture.substr(0, 75)}};
+    for (const char* chunk : {"bKGD", "cHRM", "gAMA", "pHYs", "sRGB", "tEXt", "tIME", "zTXt"})
+        files.emplace_back(fmt::format("{}.png", chunk),
+                           palettePicture.substr(0, 33) + "\x7F\xFF\xFF\xF0" + chunk + std::string(16, 'x'));
+
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& [name, bytes] : files) {
+        ASSERT_EQ(bytes.size(), name == "cut.png" ? 75U : 57U);
+        host->files.write(Path::document(name), bytes);
+        EXPECT_FALSE(ThumbnailLoad(host->files, Path::document(name), 1).take()) << name;
+        placed(root.add<Image>(Path::document(name), Size{50, 50}), {100, 100});
+    }
+    EXPECT_THAT(host.pixel({100, 100}), Looks(black));
+    // A document is read again whenever it is shown anew, as a slot's picture is.
+    for (const auto& [name, bytes] : files)
+        placed(root.add<Image>(Path::document(name), Size{50, 50}), {100, 100});
+    EXPECT_THAT(host.pixel({100, 100}), Looks(black));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("png")));
+    EXPECT_EQ(host.warnings().size(), files.size());
+
+    // The whole picture still shows its colours, and how far each covers.
+    host->files.write("palette.png", palettePicture);
+    placed(root.add<Image>("palette.png", Size{80, 80}), {300, 100});
+    EXPECT_THAT(host.pixel({300, 70}), Looks(red));
+    EXPECT_THAT(host.pixel({280, 130}), Looks((Colour{0, 0, 0.5f})));
+    EXPECT_THAT(host.pixel({320, 130}), Looks(black));
+}
+
 TEST_F(Pictures, AFileIsReadOnlyAsTheFormatThatItsHeaderDeclares) {
     // The header of a JPEG of 16 by 16 pixels, whose first segment holds a picture of 4 by 4 in another format.
     const std::string other =
@@ -48,6 +101,18 @@ TEST_F(Pictures, AFileIsReadOnlyAsTheFormatThatItsHeaderDeclares) {
 
     EXPECT_FALSE(ThumbnailLoad(host->files, Path("hidden.jpg"), 1).take());
     EXPECT_TRUE(ThumbnailLoad(host->files, Path("whole.jpg"), 1).take());
+}
+
+TEST_F(Pictures, AThumbnailThatIsNoLongerWantedStopsSoon) {
+    const std::string bytes =
+        *render::encodeImage(render::Pixels({render::maxImageSide, 4096}), render::ImageFormat::Png);
+    host->files.write("huge.png", bytes);
+    const auto start = std::chrono::steady_clock::now();
+    { const ThumbnailLoad dropped(host->files, Path("huge.png"), 1); }
+    const auto dropping = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(ThumbnailLoad(host->files, Path("huge.png"), 1).take());
+    // Dropped at once, the load waits for a small part of the whole decoding.
+    EXPECT_LT(dropping * 3, std::chrono::steady_clock::now() - start - dropping);
 }
 
 TEST_F(Pictures, TexturesAreMadeWhenDrawnAndKeptWithinABudget) {

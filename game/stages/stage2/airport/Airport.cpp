@@ -33,7 +33,7 @@ private:
         for (Prop* lamp : props("light"))
             lamp->setVisible(isSet(lightOn(lamp->index())));
         showDesk();
-        _countdown.resume();
+        _countdown.resume(false);
 
         onClick("travelatorAnim", [this] { goTo(_countdown.isRunning() ? stages::litRide : stages::darkRide); });
         onClick("tap", [this] { runTap(drinkTime); });

@@ -47,6 +47,11 @@ void Concentric::onTouchMoved(Point point) {
             return select(ring);
 }
 
+/// A touch stops the idle timer, and rings that are left half done would hold the splash for ever.
+void Concentric::onTouchEnded(Point) {
+    setup.host.startPuzzleHideTimer();
+}
+
 void Concentric::select(int ring) {
     if (!std::exchange(_rings[ring - 1]->isVisible, false))
         return;

@@ -20,6 +20,7 @@ public:
 private:
     bool isOnPiece(Point point) const override;
     void onTouchMoved(Point point) override;
+    void onTouchEnded(Point point) override;
     float outerWidth(int ring) const;
     bool isWithin(int ring, Point point) const;
     void select(int ring);

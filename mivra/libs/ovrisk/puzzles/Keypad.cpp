@@ -30,8 +30,11 @@ void Keypad::onTouchMoved(Point point) {
 }
 
 void Keypad::onTouchEnded(Point) {
-    if (_config.action == Action::Tap && _entered.size() < _config.requiredSequence.size())
+    // A touch stops the idle timer, and a code that is left half typed would hold the splash for ever.
+    if (_config.action == Action::Tap && _entered.size() < _config.requiredSequence.size()) {
+        setup.host.startPuzzleHideTimer();
         return;
+    }
     for (const auto& dot : _dots)
         dot->isVisible = false;
     judge(std::exchange(_entered, {}) == _config.requiredSequence);

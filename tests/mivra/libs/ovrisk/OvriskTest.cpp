@@ -201,6 +201,21 @@ TEST(MiniPuzzles, OpenOneHoldsTheSplashUntilItIsLeftAlone) {
     }
 }
 
+TEST(MiniPuzzles, OneLeftAloneHalfwayFailsAsIfItWereNeverTouched) {
+    const std::string halfDone[] = {
+        R"([{"type": "concentric", "shape": "circle", "rings": 2, "requiredSequence": [1, 2]}])",
+        R"([{"type": "keypad", "action": "tap", "rows": 1, "columns": 2, "requiredSequence": [1, 2]}])"};
+    for (const std::string& list : halfDone) {
+        SCOPED_TRACE(list);
+        SplashRun run;
+        run.engine->files.write(Path::temporary("puzzles.json"), list);
+        run.open(1, R"({"puzzle": {"idleTimer": 2000}})");
+        run.engine.click(list.find("concentric") != std::string::npos ? run.at({17, 0}) : run.cell(1, 1, 2));
+        EXPECT_TRUE(run.finishes());
+        EXPECT_EQ(run.progress(), "1");
+    }
+}
+
 TEST(MiniPuzzles, OnlyAGoodDownloadTakesThePlaceOfThePackagedList) {
     enum Offered { Downloaded, Packaged, None };
     const std::string oneRing = R"([{"type": "concentric", "shape": "circle", "rings": 1, "requiredSequence": [1]}])";

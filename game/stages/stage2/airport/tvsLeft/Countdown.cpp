@@ -14,11 +14,12 @@ int Countdown::secondsLeft() const {
     return _script.get(countdown).integer();
 }
 
-void Countdown::resume() {
+void Countdown::resume(bool switchOff) {
     mivra::Stage& stage = *_script.stage;
     stage.cancelTimer(_timer);
-    for (const char* id : {"on", "numbers"})
-        stage.getProp(id)->setVisible(isRunning());
+    if (switchOff || isRunning())
+        stage.getProp("on")->setVisible(isRunning());
+    stage.getProp("numbers")->setVisible(isRunning());
     if (!isRunning())
         return;
     stage.getProp("numbers")->as<States>().setState(secondsLeft());

@@ -11,8 +11,9 @@ public:
     explicit Countdown(Script& script, Script::Action onEnded = {}) : _script(script), _onEnded(std::move(onEnded)) {}
 
     bool isRunning() const { return secondsLeft() > 0; }
-    /// Goes on from where the last stage left off, if it was counting.
-    void resume();
+    /// Goes on from where the last stage left off, if it was counting. Without a count, `on` is switched off only when
+    /// asked; otherwise it stays as the stage's definition has it.
+    void resume(bool switchOff = true);
     void restart();
 
 private:

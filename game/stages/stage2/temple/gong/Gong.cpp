@@ -21,13 +21,14 @@ private:
     void build() override {
         showIf(isSet(gongUnlocked), {"hatch"});
         hideIf(!isSet(gongUnlocked) || isSet(mainDoorUnlocked), {"key"});
-        onUse("gongMallet", "gong", [this] { strike(0); });
-        onUse("gongMallet", "spot", [this] { strike(_strikesInARow + 1); });
+        onUse("gongMallet", "gong", [this](Prop& gong) { strike(gong, 0); });
+        onUse("gongMallet", "spot", [this](Prop& spot) { strike(spot, _strikesInARow + 1); });
     }
 
-    void strike(int strikesInARow) {
+    void strike(Prop& struck, int strikesInARow) {
         _strikesInARow = strikesInARow;
         ring();
+        spreadRipple(struck);
         if (_strikesInARow >= petals && !isSet(gongUnlocked)) {
             set(gongUnlocked);
             useUp("gongMallet");
@@ -42,6 +43,21 @@ private:
         if (!Brondel.Audio.getFreeChannel(brondel::SoundType::SFX))
             mivra.audio->stop(cue);
         play(cue, float(random(80, 150)) / 100);
+    }
+
+    /// A stroke is seen as well as heard: a ring spreads from the flower that was struck, or from the boss across the
+    /// whole gong, so that a stroke beside the flower can be told from one on it.
+    void spreadRipple(const Prop& struck) {
+        const bool isOnFlower = struck.getID() == "spot";
+        Prop& ripple = prop("ripple");
+        ripple.setPosition(struck.getPosition());
+        ripple.visual().xScale = ripple.visual().yScale = isOnFlower ? 0.4f : 1;
+        ripple.visual().alpha = 1;
+        ripple.setVisible(true);
+        const float spread = isOnFlower ? 1.3f : 3.4f;
+        tween(ripple, {.time = 600, .xScale = spread, .yScale = spread, .alpha = 0, .onComplete = [&ripple] {
+                           ripple.setVisible(false);
+                       }});
     }
 
     /// Using an item puts it away; this takes it up again for the next stroke.

@@ -83,12 +83,36 @@ private:
     void restoreStacks() {
         if (const Value saved = get(currentSequence); saved.size() == _stacks.size())
             std::ranges::transform(saved.list(), _stacks.begin(), &Value::texts);
+        forgetStrangeSigns();
         storeStacks();
         hide({"sign"});
         for (Prop* slot : props("slot"))
             for (const std::string& symbol : stackOn(*slot))
                 if (symbol != gap)
-                    hang(prop("sign", "symbol", symbol), *slot);
+                    hang(*signOf(symbol), *slot);
+    }
+
+    Prop* signOf(std::string_view symbol) const {
+        const auto signs = props("sign");
+        const auto sign = std::ranges::find_if(signs, [&](const Prop* each) {
+            const std::string own = (*each)["symbol"].text();
+            return !own.empty() && own.size() == symbol.size() && std::toupper(own[0]) == std::toupper(symbol[0]) &&
+                   own.substr(1) == symbol.substr(1);
+        });
+        return sign == signs.end() ? nullptr : *sign;
+    }
+
+    /// A saved symbol that no sign bears, or a sign saved on two slots, leaves a gap, as a sign taken off does.
+    void forgetStrangeSigns() {
+        std::vector<const Prop*> hung;
+        for (Stack& stack : _stacks)
+            for (std::string& symbol : stack) {
+                const Prop* sign = symbol == gap ? nullptr : signOf(symbol);
+                if (!sign || std::ranges::find(hung, sign) != hung.end())
+                    symbol = gap;
+                else
+                    hung.push_back(sign);
+            }
     }
 
     void storeStacks() {
@@ -134,10 +158,14 @@ private:
             return Maths::distanceBetweenVectors(each->getPosition(), sign.getPosition());
         });
         takeOffStack(sign);
+        // Hung a little askew, a sign hides nearly all of the one beneath, which would seem to be gone.
+        const bool coversAnother = topOf(stackOn(slot)) != gap;
         stackOn(slot).push_back(sign["symbol"].text());
         storeStacks();
         hang(sign, slot);
         play("alley-signPlace");
+        if (coversAnother)
+            say("|It hangs over the old sign, which is still there underneath.|");
         judge();
     }
 
@@ -155,7 +183,11 @@ private:
         set(signsSolved);
         hide({"shutHatch"});
         reveal({"hatch", "key"});
-        after(revealDelay, [this] { markUsed(signItems); });
+        after(revealDelay, [this] {
+            if (std::ranges::any_of(signItems, [this](std::string_view item) { return isHeld(item); }))
+                say("|I'll leave the spare signs in the cabinet; they've done their bit.|");
+            markUsed(signItems);
+        });
     }
 
     std::array<Stack, 4> _stacks{Stack{"noose"}, Stack{"pen"}, Stack{"fish"}, Stack{"clock"}};

@@ -26,6 +26,9 @@ const std::array<Block, 8> walls{{
 }};
 constexpr Bounds inside{-140, -158, 140, 125};
 constexpr Point hole{-98, -124};
+constexpr Size holeSize{22, 100};
+/// A sensor: the key passes through it.
+constexpr float holeRadius = 23;
 
 constexpr float magnetReach = 50;
 constexpr float holeReach = 50;
@@ -48,6 +51,7 @@ private:
         engine.physics.start();
         for (const Block& wall : walls)
             addBlock(*this, *stage, wall);
+        addBlock(*this, *stage, {hole, holeSize, {.radius = holeRadius, .friction = 1, .bounce = 0, .isSensor = true}});
 
         _key = prop("key");
         _prize = prop("collectableKey");
@@ -65,6 +69,21 @@ private:
         onUse("magnet", "collectableKey", [this] { takeKey(); });
         onAnyUse(
             [this](std::string_view item, const mivra::ItemTarget&) { return item == "magnet" && _body->isGrabbed(); });
+        // Letting go of the magnet away from the key looks like a refusal, unless the way it works is said. A click
+        // that uses it also presses the glass, whose description would then cover the remark.
+        onAnyUse([this](std::string_view item, const mivra::ItemTarget&) {
+            if (item == "magnet" && _key->isVisible() && !_body->isGrabbed()) {
+                explainMagnet();
+                _explainsAtRelease = _isGlassPressed;
+            }
+            return false;
+        });
+        onPress("glass", [this] { _isGlassPressed = true; });
+        onClick("glass", [this] {
+            _isGlassPressed = false;
+            if (std::exchange(_explainsAtRelease, false))
+                explainMagnet();
+        });
     }
 
     void onUpdate(float) override {
@@ -98,6 +117,8 @@ private:
             after(pauseWhileHeld, [this] { _isHushed = false; });
     }
 
+    void explainMagnet() { say("|I'll have to start the magnet right by the key and lead it round the walls.|"); }
+
     void takeKey() {
         empty();
         useUp("magnet");
@@ -114,6 +135,8 @@ private:
     Handle<Body> _body;
     platform::Subscription _knocks;
     bool _isHushed = false;
+    bool _isGlassPressed = false;
+    bool _explainsAtRelease = false;
 };
 
 } // namespace

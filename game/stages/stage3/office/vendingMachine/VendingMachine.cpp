@@ -35,8 +35,9 @@ protected:
         });
     }
 
+    /// The pound's display stands over the 50p's, so that the two read as one.
     void showCredit() {
-        showIf(isSet(oneCoinInserted) && !isSet(bothCoinsInserted), {"50p"});
+        showIf(isSet(oneCoinInserted), {"50p"});
         showIf(isSet(bothCoinsInserted), {"1Pound"});
     }
 
@@ -84,7 +85,8 @@ private:
 
     void onCoin() override {
         set(bothCoinsInserted);
-        showCredit();
+        hide({"50p"});
+        show({"1Pound"});
     }
 
     void onButtonDown(const Value& drink) override {

@@ -14,6 +14,7 @@ protected:
         StageFlag done, const std::function<void(bool isOn)>& onLamp = [](bool) {}) {
         for (const Prop* hook : props("hook"))
             hide({pulled(*hook), lit(*hook)});
+        _hasSaidToHold = false;
 
         onPress("hook", [=, this](Prop& hook) {
             if (isSet(done))
@@ -30,6 +31,9 @@ protected:
         onClick("hook", [=, this](Prop& hook) {
             if (isSet(done))
                 return;
+            // A click looks like nothing happened; the first one in a visit says what the hook wants.
+            if (!prop(lit(hook)).isVisible() && !std::exchange(_hasSaidToHold, true))
+                say("|It springs back unless I keep hold of it.|");
             stage->cancelTimer(pulled(hook));
             hide({pulled(hook), lit(hook)});
             play("generic-metalPlace");
@@ -43,6 +47,8 @@ private:
 
     static std::string pulled(const Prop& hook) { return hook["side"].text() + "Hook"; }
     static std::string lit(const Prop& hook) { return pulled(hook) + "Lit"; }
+
+    bool _hasSaidToHold = false;
 };
 
 class CoveredRightBox final : public CloseUp {

@@ -43,6 +43,7 @@ private:
         for (Prop* slider : props("slider")) {
             digitOf(*slider) = std::clamp(saved.at(slider->index() - 1).integer(highestDigit), 1, highestDigit);
             slider->visual().y = heightOf(digitOf(*slider));
+            showHeading(*slider);
         }
         // The player may have left while the last strip was still sliding.
         judge();
@@ -59,10 +60,19 @@ private:
         digitOf(slider) = next.position;
         set(shownDigits, Value::List(_digits.begin(), _digits.end()));
         set(direction, next.direction);
+        showHeading(slider);
         tween(slider, {.time = slideTime, .y = heightOf(next.position), .onComplete = [this] {
                            play("generic-dialClick");
                            judge();
                        }});
+    }
+
+    /// A strip turns the same way at every press until it reaches an end, so the pointer says which way that is.
+    void showHeading(Prop& slider) {
+        const int heading = BouncingSlider{digitOf(slider), get(sliderDirection(slider.index())).integer(1)}
+                                .stepped(highestDigit)
+                                .direction;
+        slider.setVerb(heading > 0 ? "turnUp" : "turnDown");
     }
 
     void judge() {
