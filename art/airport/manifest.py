@@ -65,6 +65,7 @@ def lounge():
     s.layer("skullStatue", Packed=3, over=dict(CaseOpen=1),
             within=placed("union { WeightSpace(InCase, 1) WeightSpace(InCase, 2) }", "AtDesk"))
     s.layer("hatch", HatchOpen=1, within=placed("HatchSpace", "AtDesk"))
+    s.layer("hatchKey", DoorKey=1, over=dict(HatchOpen=1), within=placed("HatchSpace", "AtDesk"))
     s.prop("screen", readout(8), at=within("AtDesk", "Readout"))
 
     s.spot("bag", placed(box((-0.25, 0.47, -0.2), (0.7, 0.85, 0)), "AtSeats"), name="bag", stage=f"{AIRPORT}-bag")
@@ -172,6 +173,7 @@ def pictures():
     icon("airportDoorKey", "ExitKey", turn=(10, 15, 40))
     icon("filledPopcornBucket", "PopcornBucket(1, 1)", turn=(-28, 10, 0))
     portal_view("airport", Camera((0.2, 1.6, -1.2), (1.7, 1.9, 3.5), 32), Shelved=9)
+    portal_view("airportSolved", Camera((0.2, 1.6, -1.2), (1.7, 1.9, 3.5), 32), LockerOpen=1, CaseOpen=1, Packed=57, Shelved=6, HatchOpen=1)
     diary(2, "5 June 2010", Camera((-0.3, 1.3, -0.4), (-1.3, 1.5, 3.5), 52))
     flashback("beer1", Camera((0.1, 0.25, -0.95), (0, 0.15, 0.2), 62), Vignette=2)
     flashback("beer2", Camera((0.65, 0.1, -0.5), (0.2, 0.08, 0), 55), Vignette=2)

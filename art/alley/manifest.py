@@ -237,6 +237,7 @@ def pictures():
     icon("shutterKey", "SmallKey", turn=(10, 15, 40))
     icon("alleyDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("alley", Camera((0.6, 1.5, -1.5), (1.9, 1.6, 3.5), 26), exposure=1.25)
+    portal_view("alleySolved", Camera((0.6, 1.5, -1.5), (1.9, 1.6, 3.5), 26), exposure=1.25, CabinetOpen=1, SignHatch=1, ShopHatch=1, Unlocked=1)
     diary(3, "18 November 2017, 1 am", Camera((-0.9, 1.4, 0.6), (-1.9, 1.9, 3.5), 48), exposure=1.25)
     flashback("sign1", Camera((-0.7, 1.3, 1.2), (-1.9, 2.25, 3.5), 66), SignWhole=1)
     flashback("sign2", Camera((-1.1, 1.9, 2.3), (-1.6, 2.4, 3.5), 66))

@@ -37,12 +37,14 @@ def _screen(fill, *parts):
     return sheet(*SCREEN, fill, *parts, f'<path d="{lines}" stroke="#000" opacity=".14"/>')
 
 
-def _board():
+def _board(rows=()):
+    """Pendrow's board, with the squares lit that the rows mark X."""
+    lit = [_tile(*cell_centre(4 * r + c + 1), CELL) for r, row in enumerate(rows) for c, mark in enumerate(row) if mark == "X"]
     cells = [f'<rect x="{x - CELL / 2}" y="{y - CELL / 2}" width="{CELL}" height="{CELL}" rx="5" fill="#0c2418" stroke="#2f9a55" stroke-width="1.5"/>'
              for x, y in map(cell_centre, range(1, 21))]
     heads = [put(badge, cell_centre(n)[0], 24, .72, tint) for n, (badge, tint) in enumerate(BADGES, 1)]
     rows = [words(42, cell_centre(4 * n)[1] + 8, 24, n, LIME, font=MONO) for n in range(1, 6)]
-    return _screen(NIGHT, *cells, *heads, *rows)
+    return _screen(NIGHT, *cells, *lit, *heads, *rows)
 
 
 def _scores():
@@ -92,6 +94,8 @@ DECALS = {
     **{f"marquee{n}": _marquee(*badge) for n, badge in enumerate(BADGES, 1)},
     "standby": _screen("#1a1440", '<rect x="40" y="35" width="190" height="190" rx="24" fill="none" stroke="#35407c" stroke-width="7"/>',
                        words(135, 144, 40, "DEMO", "#4c58a0", font=MONO)),
+    # Beaten: the rows that the machines on the left flash, top first.
+    "won": _board(["X--X", "-X-X", "X-X-", "XXXX", "-XX-"]),
     "attract": _screen(NIGHT, words(135, 58, 44, "PENDROW", LIME), *(put(badge, 66 + 46 * n, 100, .9, tint) for n, (badge, tint) in enumerate(BADGES)),
                        words(135, 160, 19, "Copy the demo,", font=MONO), words(135, 184, 19, "row by row.", font=MONO),
                        words(135, 232, 22, "WIN A KEY!", LEMON, font=MONO)),
@@ -106,7 +110,8 @@ DECALS = {
     "change": sheet(250, 75, LEMON, words(125, 56, 50, "CHANGE", "#b01414")),
     "notesOnly": sheet(280, 100, "#f4f1e6", '<rect x="22" y="14" width="84" height="44" rx="3" fill="#8fcfc0" stroke="#17594d" stroke-width="2"/>',
                        words(64, 48, 32, "5", "#17594d"), '<path d="M120 32h26v-9l16 13-16 13v-9h-26z"/>',
-                       *(f'<circle cx="{192 + 17 * i}" cy="36" r="16" fill="#d4d4cc" stroke="#555" stroke-width="2"/>' for i in range(4)),
+                       *(f'<circle cx="{182 + 20 * i + 10 * row}" cy="{25 + 22 * row}" r="10" fill="#d4d4cc" stroke="#555" stroke-width="2"/>'
+                         for row, count in enumerate((5, 4)) for i in range(count)),
                        words(140, 86, 18, "Change comes from within", INK)),
     "claw": sheet(296, 80, "#ffe3f2", words(148, 55, 40, "GRIN &amp; BEAR", "#c2186b")),
     "payout": sheet(150, 170, "#0b6b32", put(CUP, 75, 48, 1.8, LEMON), words(75, 108, 21, "Ring up the"), words(75, 132, 21, "winning"), words(75, 156, 21, "score")),

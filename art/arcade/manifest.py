@@ -25,7 +25,11 @@ def hall():
     s.layer("coins", Coins=1, within=placed("TraySpace", "AtChanger"))
     s.spot("claw", rect(234, -8, 30, 80), name="claw machine", description="I never could get a grip.")
     s.spot("machinesRight", placed(box((-0.34, 0.4, -0.3), (0.34, 1.92, -0.2)), "AtPendrow"), name="Pendrow")
+    s.layer("pendrowWon", Won=1, within=placed("box { <-.27, -.26, -.01>, <.27, .26, 0> translate ScreenPlace }", "AtPendrow"))
+    s.layer("hatchOpen", HatchOpen=1, within=placed(box((-0.34, 0.15, -0.75), (0.34, 0.95, -0.1)), "AtPendrow"))
     s.spot("till", placed(box((-0.22, 0, -0.2), (0.22, 0.36, 0.1)), "AtTill"), name="till")
+    s.layer("tillOpen", TillOpen=1, within=placed(box((-0.23, 0, -0.45), (0.23, 0.12, 0.2)), "AtTill"))
+    s.layer("tillNote", Fiver=1, over=dict(TillOpen=1), within=placed("DrawnNote", "AtTill"))
     s.spot("hockey", placed(box((-0.4, 0, -0.3), (0.3, 0.05, 0.4)), "AtHockey"), name="air hockey",
            description="She beat me at this too. Seven nil, holding a drink.")
     s.spot("book", "LeftDiary", pad=3, name="diary", verb="read")

@@ -5,6 +5,7 @@
 //   DoorShut    the exit               SignLit     the tired neon over it
 //   Raised      the till's one key that stands up (-1: all)      TillOpen, Fiver   its drawer, and the note in it
 //   Coins       in the change machine's tray                     HatchOpen, DoorKey   Pendrow's hatch, and the key inside
+//   Won         Pendrow's screen shows the beaten board
 
 #include "furnishings.inc"
 

@@ -40,6 +40,14 @@ def saloon():
     s.spot("jukebox", placed(box((-0.42, 0.1, 0), (0.42, 1.57, 0.01)), "AtJukebox"), name="jukebox", stage=f"{BAR}-jukebox")
     s.spot("dartboard", placed(box((-0.3, -0.3, 0), (0.72, 0.3, 0.01)), "AtDartboard"), name="dartboard", stage=f"{BAR}-dartboard")
     s.spot("counter", placed(box((-0.85, -0.35, -0.25), (0.2, 0.16, 0)), "AtCounter"), name="bar", stage=f"{BAR}-bar")
+    chips = dict(LeftChip=1, RightChip=1)
+    s.layer("boxChipLeft", LeftChip=1, within=placed("LaidChip(1)", "AtChipBox", "AtCounter"))
+    s.layer("boxChipRight", RightChip=1, within=placed("LaidChip(2)", "AtChipBox", "AtCounter"))
+    s.layer("boxOpen", BoxOpen=1, **chips, within=placed(box((-0.16, 0, -0.12), (0.16, 0.29, 0.17)), "AtChipBox", "AtCounter"))
+    s.layer("boxKey", DoorKey=1, over=dict(BoxOpen=1, **chips), within=placed("BoxedKey", "AtChipBox", "AtCounter"))
+    s.layer("jukeboxHatch", JukeHatch=1, within=placed("HatchSwing", "AtJukeHatch", "AtJukebox"))
+    s.layer("jukeboxChip", JukeChip=1, over=dict(JukeHatch=1), within=placed("HatchSpace", "AtJukeHatch", "AtJukebox"))
+    s.layer("mirrorChip", MirrorChip=1, over=dict(MirrorHatch=1), within=placed("HatchSpace", "AtMirrorHatch", "AtMirror"))
     s.spot("table", box((-1.7, 0.65, 0.2), (-1.15, 0.9, 0.5)), name="table", description="Somebody had a home to go to.")
 
 
@@ -49,7 +57,9 @@ def counter():
     s.script("flashback", flashback="bottle", prop="bottle")
     s.spot("pumps", box((0.3, 0, 0.14), (0.55, 0.38, 0.18)), name="pumps", description="Bitter, mild and stout. I was one of the three.")
     s.spot("bottle", "Whisky", name="bottle", description="Just the one, I said. I didn't say one what.")
-    s.layer("openLid", BoxOpen=1, within=placed(box((-0.16, 0, -0.12), (0.16, 0.29, 0.17)), "AtChipBox"))
+    s.layer("chipLeft", LeftChip=1, within=placed("LaidChip(1)", "AtChipBox"))
+    s.layer("chipRight", RightChip=1, within=placed("LaidChip(2)", "AtChipBox"))
+    s.layer("openLid", BoxOpen=1, LeftChip=1, RightChip=1, within=placed(box((-0.16, 0, -0.12), (0.16, 0.29, 0.17)), "AtChipBox"))
     s.spot("box", placed("ChipBoxSpace", "AtChipBox"), name="wooden box")
     s.spot("book", "CounterDiary", name="diary", verb="read")
 
@@ -112,10 +122,11 @@ def maze():
 
 def pictures():
     icon("chip1", "Chip(1)", turn=(15, 20, 0))
-    icon("chip2", "Chip(2)", turn=(15, 20, 0))
+    icon("chip2", "Chip(2)", turn=(15, 20, 0), Studio=1)
     icon("magnetKey", "BlueKey", turn=(10, 15, 40))
     icon("barDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("bar", Camera((-0.4, 1.5, -1), (1.2, 1.45, 3), 27), exposure=1.3)
+    portal_view("barSolved", Camera((-0.4, 1.5, -1), (1.2, 1.45, 3), 27), exposure=1.3, JukeHatch=1, BoxOpen=1, LeftChip=1, RightChip=1)
     diary(3, "17 November 2017, 11 pm", Camera((0.3, 1.45, -0.5), (2.2, 1.35, 1.4), 48), exposure=1.3)
     flashback("bottle1", Camera((1.35, 1.25, 0.15), (1.95, 1.19, 0.8), 62))
     flashback("bottle2", Camera((1.5, 1.22, 0.2), (1.98, 1.09, 0.7), 62), Spilt=1)

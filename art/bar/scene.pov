@@ -6,6 +6,7 @@
 //   MirrorHatch, MirrorChip   the same under the mirror
 //   LeftChip, RightChip, BoxOpen, DoorKey     the chip box on the counter
 //   Spilt      how the evening ended
+//   Studio     a chip as an icon: the studio's key light would gloss the black one's face grey, so it is matt there
 
 #include "furnishings.inc"
 #include "horseshoe.inc"
@@ -25,7 +26,7 @@ RoomSize(7.2, 3.1, 6)
 // A poker chip, as on a wall: 1 is red and 2 is black.
 #macro Chip(Number)
   union {
-    Boss(.035, .007, Plastic((Number = 1 ? <.75, .1, .1> : <.13, .13, .16>)))
+    #if (Studio & Number = 2) Boss(.035, .007, Matte(<.1, .1, .12>)) #else Boss(.035, .007, Plastic((Number = 1 ? <.75, .1, .1> : <.13, .13, .16>))) #end
     #for (A, 0, 300, 60) object { Slab(.012, .009, .0076, Plastic(<.93, .9, .82>)) translate y*.0295 rotate z*A } #end
     Boss(.018, .0078, Plastic(<.93, .9, .82>))
     object { Lettering(str(Number*25, 0, 0), SansFont, .015, Rubber()) translate -z*.0075 }

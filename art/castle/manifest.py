@@ -28,6 +28,10 @@ def hall():
            stage=f"{CASTLE}-artefact")
     s.spot("vice", placed(box((-0.34, -0.25, 0), (0.36, 0.22, 0.1)), "AtVice"), name="vice", stage=f"{CASTLE}-vice")
     s.spot("table", placed(box((-0.75, -0.1, -0.3), (0.4, 0.2, 0.3)), "AtTable"), name="table", stage=f"{CASTLE}-table")
+    s.layer("chestOpen", Lid=1)
+    s.layer("devicePlate", Plate=2, within=placed("LaidPlate", "AtTable"))
+    s.layer("trapOpen", Trap=1, within=placed(box((-0.2, -0.05, -0.5), (0.2, 0.25, 0.1)), "AtTrap", "AtTable"))
+    s.layer("trapKey", DoorKey=1, over=dict(Trap=1), within=placed("StoredKey", "AtTable"))
     for x in (-1.35, 1.35):
         s.spot("torch", box((x - 0.1, 2.2, 3.3), (x + 0.1, 2.85, 3.4)), name="torch",
                description="Bolted to the wall. I'll not be carrying a torch for anyone.")
@@ -95,6 +99,7 @@ def table():
     s = stage(f"{CASTLE}-table", Camera((-0.03, 1.05, -1.25), (-0.03, 0, -0.06), 66), frame="AtTable", exposure=1.35)
     s.script("diary")
     s.spot("woodenBox", box((-0.68, 0, -0.17), (-0.16, 0.22, 0.2)), name="chest", verb="open")
+    s.layer("chestOpen", Lid=1)
     s.spot("device", "DeviceDrum", name="ring of lamps", stage=f"{CASTLE}-table-platePuzzle")
     s.spot("trap", placed("Block(.3, .02, .17, Bronze)", "AtTrap"), name="hatch",
            description="It bears the crest, and a rod runs from it to the chest.")
@@ -147,6 +152,7 @@ def pictures():
     icon("castleDoorKey", "ExitKey", turn=(10, 15, 40))
     icon("hospitalSafeButton", "SafeButton", turn=(18, 22, 0))
     portal_view("castle", Camera((-0.3, 1.5, -0.2), (-1.3, 1.45, 3.5), 30))
+    portal_view("castleSolved", Camera((-0.3, 1.5, -0.2), (-1.3, 1.45, 3.5), 30), Lift=1, Pentagon=1)
     diary(1, "9 June 1995", Camera((0.9, 1.5, 0.2), (2.1, 1.4, 3.5), 46), Plate=1)
 
 

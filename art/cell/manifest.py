@@ -180,6 +180,7 @@ def pictures():
     icon("screwdriver", "Screwdriver", turn=(0, 10, 45))
     icon("cellDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("cell", Camera((-0.7, 1.5, -1.4), (-1.65, 1.25, 2.5), 30))
+    portal_view("cellSolved", Camera((-0.7, 1.5, -1.4), (-1.65, 1.25, 2.5), 30), GateOpen=1, Bolts=0)
     diary(4, "31 March 2018", Camera((0.1, 0.42, -0.6), (0.2, 0.08, 0.03), 56, frame="AtDesk"))
 
 

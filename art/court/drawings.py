@@ -1,5 +1,8 @@
 """The court's drawings, as (width, height, SVG body). The three clues each fill two boxes of the suitcase's code."""
 
+import math
+import random
+
 INK, CREAM, NAVY, GOLD, XRAY = "#17181c", "#efead6", "#1f2e5c", "#e3c36a", "#bfe9ff"
 HAND, SERIF = "Comic Neue", "Liberation Serif"
 
@@ -73,8 +76,47 @@ def graffiti():
             colour, count = PAINTS[count * 2 % 5], count + 1
             drip = f'<path d="M{count % 5 - 4} 15v{9 + count % 3 * 4}" stroke="{colour}" stroke-width="1.2" stroke-linecap="round"/>'
             body += at(x, y, f'<g opacity=".25">{tag(name, colour, 8)}</g>{tag(name, colour, 4.5)}{drip}', 2.7, count * 17 % 30 - 15)
-    cracks = "M750 730l-50-70-10-80M750 730l80-30 50-70M750 730l40 90-10 70M750 730l-90 40-50-10M700 660l-60-10M790 820l60 20"
-    return 1500, 1100, f'{body}<path d="{cracks}" fill="none" stroke="#45413a" stroke-width="4"/>'
+    return 1500, 1100, body + cracks(750, 730)
+
+
+def cracks(x, y):
+    """Where the board has taken a knock: a shallow dent, its face flaked off in places, and uneven splits that run out
+    from it, branching and thinning to nothing, each with a pale lip along one side, so that they read as damage."""
+    chance = random.Random(11)
+    splits, flakes = [], []
+
+    def split(px, py, angle, length, width, depth=0):
+        for _ in range(5):
+            angle += math.radians(chance.uniform(-22, 22))
+            step = length / 5 * chance.uniform(0.6, 1.4)
+            qx, qy = px + step * math.cos(angle), py + step * math.sin(angle)
+            splits.append((px, py, qx, qy, width))
+            if depth < 1 and chance.random() < 0.3:
+                split(qx, qy, angle + math.radians(chance.choice((-1, 1)) * chance.uniform(30, 55)), length * 0.45, width * 0.6, depth + 1)
+            px, py, width = qx, qy, width * 0.7
+
+    for heading, length in ((-150, 120), (-95, 60), (-40, 170), (25, 85), (70, 140), (150, 45), (190, 100)):
+        angle = math.radians(heading + chance.uniform(-10, 10))
+        radius = chance.uniform(28, 40)
+        split(x + radius * math.cos(angle), y + radius * math.sin(angle), angle, length, 4.2)
+    for heading in range(0, 360, 40):
+        angle, radius = math.radians(heading + chance.uniform(-12, 12)), chance.uniform(26, 42)
+        spread, reach = math.radians(chance.uniform(10, 22)), chance.uniform(6, 14)
+        corners = [(x + (radius + dr) * math.cos(angle + da), y + (radius + dr) * math.sin(angle + da))
+                   for da, dr in ((-spread, 0), (0, -reach), (spread, 0), (0, reach * 0.6))]
+        flakes.append("M" + "L".join(f"{a:.1f} {b:.1f}" for a, b in corners) + "Z")
+
+    def strokes(offset, scale, grow):
+        return "".join(f'<path d="M{a + offset:.1f} {b + offset:.1f}L{c + offset:.1f} {d + offset:.1f}" stroke-width="{w * scale + grow:.1f}"/>'
+                       for a, b, c, d, w in splits)
+
+    dent = ('<radialGradient id="dent" fx=".35" fy=".35"><stop offset="0" stop-color="#2e2a25" stop-opacity=".6"/>'
+            '<stop offset=".7" stop-color="#3a362f" stop-opacity=".25"/><stop offset="1" stop-color="#3a362f" stop-opacity="0"/></radialGradient>'
+            f'<ellipse cx="{x}" cy="{y}" rx="58" ry="50" fill="url(#dent)"/>')
+    return (f'{dent}<path d="{"".join(flakes)}" fill="#e6e1d6" stroke="#8a8378" stroke-width="1.2"/>'
+            f'<g fill="none" stroke="#f7f2e6" stroke-linecap="round" opacity=".85">{strokes(2, 0.8, 1.2)}</g>'
+            f'<g fill="none" stroke="#35312b" stroke-linecap="round">{strokes(0, 0.9, 0.3)}</g>')
+
 
 
 def cleaning_order():

@@ -36,6 +36,8 @@ def courtroom():
     s.spot("scanner", placed(box((0, -0.15, -0.3), (0.7, 0.1, 0.2)), "AtScanner"), name="scanner", stage=f"{COURT}-scanner")
     s.spot("table", placed(box((-0.58, -0.15, -0.3), (0.58, 0.1, 0.3)), "AtTable"), name="clerk's table", stage=f"{COURT}-table")
     s.spot("bench", placed(box((-0.7, -0.1, -0.26), (0.75, 0.4, 0.2)), "AtBench"), name="bench", stage=f"{COURT}-bench")
+    s.layer("caseOpen", Unpacked=1)
+    s.layer("caseKey", DoorKey=1, over=dict(Unpacked=1), within=placed(box((-0.06, 0.1, -0.17), (0.28, 0.16, 0.05)), "AtBench"))
     s.layer("tape", Spare=1, within="LeftTape", hit=box((-0.32, 1.27, 1.8), (-0.04, 1.51, 1.81)), name="roll of tape",
             verb="pickUp", inventoryID="tape")
 
@@ -46,6 +48,8 @@ def suitcase():
     s.spot("plaque", box((-0.27, 0.32, 0.2), (0.07, 0.38, 0.205)), name="plaque", verb="read",
            description="Not much of a turnout. Just my luggage.")
     s.spot("case", box((-0.41, 0, -0.24), (0.21, 0.2, 0.15)), name="suitcase", verb="open")
+    s.layer("caseOpen", Unpacked=1)
+    s.layer("caseKey", DoorKey=1, over=dict(Unpacked=1), within=box((-0.06, 0.1, -0.17), (0.28, 0.16, 0.05)))
     s.spot("postIt", placed(box((-0.07, -0.07, 0), (0.07, 0.07, 0.001)), "AtNote"), name="sticky note", verb="read",
            stage=f"{COURT}-bench-postIt")
     s.spot("book", "BenchDiary", name="diary", verb="read")
@@ -128,6 +132,7 @@ def pictures():
     icon("courtDoorKey", "ExitKey", turn=(10, 15, 40))
     furnished = dict(Gavel=1, Hung=1)
     portal_view("court", Camera((0, 1.6, -1.6), (-0.9, 1.6, 2.8), 30), **furnished)
+    portal_view("courtSolved", Camera((0, 1.6, -1.6), (-0.9, 1.6, 2.8), 30), Scanned=1)
     diary(4, "22 January 2018", Camera((-0.3, 1.5, -0.4), (-1.05, 1.85, 2.6), 46), **furnished)
     flashback("warning1", Camera((-0.5, 1.15, 0.2), (-1.1, 1.85, 2.6), 70), **furnished)
     flashback("warning2", Camera((-0.16, 0.3, -0.4), (-0.15, 0, -0.05), 66, frame="AtTable"), **furnished)

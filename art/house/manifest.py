@@ -60,6 +60,8 @@ def kitchen():
            description="The paint's still wet. It goes to school tomorrow, and so should a spare jar.")
     s.spot("joystick", placed(box((-0.24, 0, -0.15), (0.24, 0.18, 0.15)), "AtJoystick"), name="joystick box",
            stage=f"{HOUSE}-joystick")
+    s.layer("joystickOpen", Trap=1, within=placed(box((-0.24, 0, -0.2), (0.24, 0.3, 0.2)), "AtJoystick"))
+    s.layer("joystickKey", DoorKey=1, over=dict(Trap=1), within=placed("TrapSpace", "AtJoystick"))
     s.spot("book", placed("TableDiary", "AtTable"), name="diary", verb="read")
     jar = placed("TableJar", "AtTable")
     s.layer("jar", JarOut=1, hit=jar, name="jam jar", verb="pickUp", inventoryID="jar")
@@ -136,6 +138,7 @@ def pictures():
     icon("jar", "SpareJar", turn=(-15, 0, 0))
     icon("houseDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("house", Camera((-0.3, 1.45, -1.3), (-0.85, 1.1, 2.3), 30))
+    portal_view("houseSolved", Camera((-0.3, 1.45, -1.3), (-0.85, 1.1, 2.3), 30), Pulled=1, JarOut=0)
     diary(1, "14 May 1995", Camera((-0.55, 1.25, -0.6), (-0.95, 0.92, 0.6), 48))
     flashback("house", Camera((0.1, 1, -0.5), (-1.1, 0.95, 0.8), 62))
     flashback("joystick1", Camera((0.75, 0.95, 0.05), (1.4, 0.82, 1.1), 66), Showing="treasure_map")

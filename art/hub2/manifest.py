@@ -41,6 +41,10 @@ def states_in(folder, names):
 
 
 LOCATIONS = {location: location for location in plates.PLATES}
+# How the doorway shows a memory once its way out is open; the rest look through at nothing that was changed.
+SOLVED_VIEWS = {"airport", "alley", "bar", "castle", "cell", "court", "hospital", "hotel", "house", "office", "school", "temple",
+                "underpass"}
+SOLVED = {f"{location}Solved": f"{location}Solved" if location in SOLVED_VIEWS else location for location in LOCATIONS}
 NULL_ROOMS = [f"nullRoom{slot}" for slot in range(1, 5)]
 
 s = stage("hub2", Camera((0, 1.62, -2.9), (0, 1.62, 3), 72), exposure=1.15, polish=2)
@@ -48,7 +52,7 @@ s.spot("sleeper", "Sleeper", name="stained glass", description="He's fast asleep
 s.spot("archway", "Doorway", name="archway", description="Bricked up. The glass pipe runs from here through all four consoles.")
 s.spot("stairs", "Stairwell", name="stairs", verb="goTo", stage="downstairsRoom")
 s.layer("blankDoor", DoorShut=1, within="Doorway")
-s.prop("openDoor", states_in("game/images/roomPortal", LOCATIONS | dict(zip(NULL_ROOMS, NULL_ROOMS))), on="Doorway")
+s.prop("openDoor", states_in("game/images/roomPortal", LOCATIONS | SOLVED | dict(zip(NULL_ROOMS, NULL_ROOMS))), on="Doorway")
 s.spot("door", "Doorway", name="doorway", verb="walkThrough")
 s.cutout("front", "Doorway")
 for number, connection in enumerate(["door1", "12", "23", "34", "4end"], 1):

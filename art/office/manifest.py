@@ -12,7 +12,7 @@ HAND, NEAR_HAND = drawing(*art.clock_hand(200)), drawing(*art.clock_hand(172))
 
 defaults(DoorShut=1)
 
-DECALS = {"lid": art.box_lid(), "drinks": art.drinks_sheet(), "inkLevels": art.ink_levels(), "overtime": art.overtime_board(),
+DECALS = {"lid": art.box_lid(), "drinks": art.drinks_sheet(), "inkLevels": art.ink_levels(), "overtime": art.overtime_board(), "bar": art.overtime_bar(),
           "vendingSign": art.vending_sign(), "vendingSkirt": art.vending_skirt(), "tariff": art.tariff(),
           "noCredit": art.credit("0.00"), "city": art.city(), "sales": art.sales(), "daubs": art.daubs(),
           "ambition": art.poster("AMBITION", "There is always another hill.", "#6fa3cf"),
@@ -43,6 +43,9 @@ def room():
     s.flat("screen", TERMINAL["options"], on=screen_in_room("AtRightScreen"), screen="options")
     s.spot("clocks", placed(patch(0, 0, 1.56, 0.52), "AtClocks"), name="clocks", stage=f"{OFFICE}-clocks")
     s.spot("overtime", placed(patch(0, 0, 0.88, 0.58), "AtOvertime"), name="overtime board", stage=f"{OFFICE}-overtimeControls")
+    s.layer("overtimeBars", Tallied=1, within=placed(patch(-0.12, 0.06, 0.56, 0.28, -0.03), "AtOvertime"))
+    s.layer("overtimeHatch", Bonus=1, within=placed("HatchSpace(BonusPlace)", "AtOvertime"))
+    s.layer("overtimeCoin", Coin=1, over=dict(Bonus=1), within=placed("HatchFront(BonusPlace)", "AtOvertime"))
     s.spot("vendingMachine", placed(patch(0, 0.1, 1, 1.2), "AtVending"), name="vending machine")
     s.spot("printer", placed(patch(0, 0.14, 1, 0.36, -0.2), "AtPrinter"), name="printer", stage=f"{OFFICE}-printer")
     s.spot("bin", placed(patch(0, -0.1, 0.56, 0.42, -0.17), "AtBin"), name="bin", stage=f"{OFFICE}-bin")
@@ -129,7 +132,7 @@ def right_desk():
     s.spot("computer", patch(-0.25, 0.27, 0.46, 0.5, -0.03), name="computer", verb="use", stage=f"{desk}-computer")
     s.spot("lamp", "object { UvLamp translate CluePlace }", name="ultraviolet lamp",
            description="It shows up invisible ink on whatever lies under it.")
-    s.spot("paint", "PenPot", name="paint tin", description="Duck-egg blue, from our first flat. That doesn't belong here.")
+    s.spot("paint", "StrayTin", name="paint tin", description="Duck-egg blue, from our first flat. That doesn't belong here.")
     s.layer("paper", Blank=1, within="DeskSheet", hit="DeskSheet", name="sheet of paper", verb="pickUp")
     sheet = "object { BlankSheet translate CluePlace }"
     s.layer("clue", Clue=1, within=sheet, hit=sheet, name="glowing sheet", verb="read", stage=f"{desk}-clue")
@@ -208,6 +211,7 @@ def pictures():
     icon("paper", drawing(*art.sheet_icon(is_printed=False)))
     icon("paperWithClue", drawing(*art.sheet_icon(is_printed=True)))
     portal_view("office", Camera((0.2, 1.55, -1.4), (1.7, 1.25, 3), 30))
+    portal_view("officeSolved", Camera((0.2, 1.55, -1.4), (1.7, 1.25, 3), 30), Tallied=1, Bonus=1)
     diary(3, "17 November 2017, 6 pm", Camera((-0.3, 1.5, -1), (-1.7, 1.35, 2.6), 46))
 
 

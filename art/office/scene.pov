@@ -6,6 +6,7 @@
 //   Coin         a coin in whichever hatch is open           DoorKey   the key in the vending machine's tray
 //   Lid, Floppy  the career path box, and the disk in it     Blank, Clue   the sheets on the right desk
 //   Loaded, Output   the sheet in the printer's two trays    Memory   the first flat, in place of the office
+//   Tallied      the overtime board's bars, as they stand once it is solved
 
 #include "furnishings.inc"
 

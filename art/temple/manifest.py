@@ -36,7 +36,7 @@ def hall():
     s.layer("padlock", Lock=1, within=chest)
     s.spot("chest", chest, name="chest", verb="open")
 
-    pipe = placed(box((-0.1, 0.5, -0.05), (0.1, 1.36, 0.05)), "AtPillar")
+    pipe = placed(box((-0.12, 0.5, -0.06), (0.12, 1.45, 0.06)), "AtPillar")
     s.layer("sunkenKey", Prize=1, within=pipe)
     s.layer("water", Water=1, within=pipe)
     s.layer("raisedKey", Prize=1, over=dict(Water=1), within=pipe, inventoryID="stage2Key", isScenery=True)
@@ -141,6 +141,7 @@ def pictures():
     icon("gongMallet", "GongMallet", turn=(5, 8, 40))
     icon("templeDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("temple", Camera((-0.4, 1.5, -1.2), (-1.9, 1.65, 3.5), 28), exposure=1.2)
+    portal_view("templeSolved", Camera((-0.4, 1.5, -1.2), (-1.9, 1.65, 3.5), 28), exposure=1.2, Shrine=1, Casket=1, Lock=0)
     diary(2, "8 June 2010", Camera((-0.7, 1.5, 0.3), (-2.1, 1.9, 3.5), 50), exposure=1.2)
     flashback("rope1", Camera((-1.6, 1.2, 0), (-3.35, 1.95, 1.9), 80))
     flashback("rope2", Camera((-2.5, 0.75, 1.5), (-3.35, 1.08, 1.9), 70), exposure=2)

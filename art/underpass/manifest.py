@@ -103,6 +103,7 @@ def pictures():
     icon("jumpers", "object { Jumpers rotate -x*90 }", turn=(15, 10, 0))
     icon("underpassDoorKey", "ServiceKey", turn=(10, 15, 40))
     portal_view("underpass", Camera((0.2, 1.5, -1.6), (-0.5, 1.2, 2.8), 32), exposure=1.25)
+    portal_view("underpassSolved", Camera((0.2, 1.5, -1.6), (-0.5, 1.2, 2.8), 32), exposure=1.25, Flap=1, Drained=1, Knitwear=2)
     diary(4, "9 April 2018", Camera((-0.4, 1.4, -0.6), (-1.5, 0.95, 2.8), 50), exposure=1.3, Knitwear=1, Memory=3)
     flashback("egg1", Camera((0, 1.05, -0.65), (0, 0.98, 0), 60, frame="AtBlood"), exposure=1.5, Memory=1)
     flashback("egg2", Camera((0.2, 0.1, -0.42), (0.3, 0.03, -0.05), 64, frame="AtBlood"), exposure=1.4, Memory=2)

@@ -49,9 +49,13 @@ void enterLoop(Player& player, const std::vector<std::string>& order) {
         if (loaded(slot) != order.at(slot - 1))
             player.use(Location::named(order.at(slot - 1))->plate(), {"console", slot});
     player.wait(3000);
-    EXPECT_EQ(player.prop("openDoor").as<mivra::props::States>().getState(), order.front());
+    // The doorway shows the first memory as it was left: solved, once its way out has been opened.
+    const std::string first = Location::named(order.front())->stageName();
+    const bool isSolved = bool(player.flag(first, game::doorFlagName));
+    EXPECT_EQ(player.prop("openDoor").as<mivra::props::States>().getState(),
+              order.front() + (isSolved ? "Solved" : ""));
     player.click("door");
-    player.waitForStage(Location::named(order.front())->stageName());
+    player.waitForStage(first);
 }
 
 void leaveLocation(Player& player, std::string_view location) {

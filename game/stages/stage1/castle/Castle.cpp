@@ -27,6 +27,10 @@ private:
         showIf(isSet(jarPlaced), {"jarGlow"});
         showIf(isSet(shapeInVice), {"shapeInVice"});
         hideIf(isSet(platePlaced), {"plate"});
+        showIf(isSet(boxUnlocked), {"chestOpen"});
+        showIf(isSet(platePlaced), {"devicePlate"});
+        showIf(isSet(crestCompleted), {"trapOpen"});
+        hideIf(!isSet(crestCompleted) || wasPickedUp("castleDoorKey"), {"trapKey"});
 
         onClick("rightDoor", [this] { goTo(isSet(jarPlaced) ? stages::litStairs : stages::darkStairs); });
     }

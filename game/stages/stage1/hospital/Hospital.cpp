@@ -19,6 +19,9 @@ private:
         hideIf(isSet(metalPlatePlaced) || wasPickedUp("roundMetalPlate"), {"metalPlateFloor"});
         showIf(isSet(cardInserted), {"ekgClue"});
         showIf(isSet(buttonReplaced), {"safeButton"});
+        showIf(isSet(nameBoxUnlocked), {"nameBoxOpen"});
+        showIf(isSet(safeOpen), {"safeOpen"});
+        hideIf(!isSet(safeOpen) || wasPickedUp("stage1Key"), {"safeKey"});
         showReadout(props("digit"), get(keypadEntry).list());
 
         onClick("nameBox", [this] { goTo(isSet(nameBoxUnlocked) ? stages::openNameBox : stages::nameBox); });

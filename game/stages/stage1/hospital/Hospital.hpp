@@ -23,6 +23,7 @@ inline constexpr StageFlag cardInserted{stages::monitor, "cardInserted"};
 inline constexpr StageFlag metalPlatePlaced{stages::drum, "metalPlatePlaced"};
 inline constexpr StageFlag nameBoxUnlocked{stages::nameBox, "boxUnlocked"};
 inline constexpr StageFlag buttonReplaced{stages::safe, "buttonReplaced"};
+inline constexpr StageFlag safeOpen{stages::safe, "safeOpen"};
 inline constexpr StageFlag keypadEntry{stages::keypad, "currentSequence"};
 
 void addMonitor(ScriptRegistry& scripts);

@@ -18,6 +18,8 @@ private:
         hideIf(isSet(castle::jarPlaced), {"jar"});
         showIf(isSet(computerUnlocked), {"computerClue"});
         showIf(isSet(drawerUnlocked), {"drawerOpen"});
+        showIf(isSet(boxUnlocked), {"joystickOpen"});
+        hideIf(!isSet(boxUnlocked) || wasPickedUp("houseDoorKey"), {"joystickKey"});
         showOnly("symbol", "index", thermometerSymbol(*this));
 
         onClick("computer", [this] { goTo(isSet(computerUnlocked) ? stages::computerClue : stages::computer); });

@@ -20,6 +20,7 @@ inline constexpr std::string_view thermostat = "stage1-house-thermostat";
 inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
 inline constexpr StageFlag drawerUnlocked{stages::drawer, "drawerUnlocked"};
 inline constexpr StageFlag computerUnlocked{stages::computer, "computerUnlocked"};
+inline constexpr StageFlag boxUnlocked{stages::joystick, "boxUnlocked"};
 
 /// Which of the five symbols the thermometer shows, as the thermostat stands.
 int thermometerSymbol(Script& script);

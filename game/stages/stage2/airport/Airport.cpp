@@ -48,6 +48,7 @@ private:
         const Baggage baggage(*this);
         showIf(isSet(caseUnlocked), {"caseOpen"});
         showIf(isSet(hatchUnlocked), {"hatch"});
+        hideIf(!isSet(hatchUnlocked) || wasPickedUp("airportDoorKey"), {"hatchKey"});
         for (const Weight& weight : weights) {
             showIf(baggage.isOnShelf(weight.item), {pictureOf("shelf", weight.item)});
             showIf(baggage.isSeenInCase(weight.item), {weight.item});

@@ -16,6 +16,9 @@ private:
         addExit({.closedDoor = {"doorClosed"}, .spentItems = {"5Note"}});
         markUsedIf(wasPickedUp(areaKey(2)) || isSet(temple::pipeFilled) || isSet(cinema::coinsInserted), {"coins"});
         hideIf(!isSet(coinsReleased) || wasPickedUp("coins") || isSet(cinema::gumPlaced), {"coins"});
+        showIf(isSet(tillUnlocked), {"tillOpen"});
+        hideIf(!isSet(tillUnlocked) || wasPickedUp("5Note"), {"tillNote"});
+        showIf(isSet(pendrowUnlocked), {"pendrowWon", "hatchOpen"});
         flashSign(1);
 
         onClick("till", [this] { goTo(isSet(tillUnlocked) ? stages::openTill : stages::till); });

@@ -16,6 +16,13 @@ private:
         markUsedIf(wasPickedUp("stage3Key") || isSet(blueKeyBoxUnlocked), {"magnetKey"});
         showIf(isSet(tunePlayed), {"pianoHatch"});
         hideIf(wasPickedUp("magnetKey"), {"mazeKey"});
+        hideIf(!isSet(tunePlayed) || wasPickedUp("chip1"), {"mirrorChip"});
+        showIf(isSet(songPicked), {"jukeboxHatch"});
+        hideIf(!isSet(songPicked) || wasPickedUp("chip2"), {"jukeboxChip"});
+        showIf(isSet(leftChipPlaced) && !isSet(boxOpen), {"boxChipLeft"});
+        showIf(isSet(rightChipPlaced) && !isSet(boxOpen), {"boxChipRight"});
+        showIf(isSet(boxOpen), {"boxOpen"});
+        hideIf(!isSet(boxOpen) || wasPickedUp("barDoorKey"), {"boxKey"});
     }
 };
 

@@ -21,6 +21,8 @@ inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
 inline constexpr StageFlag leftChipPlaced{stages::box, "leftChipPlaced"};
 inline constexpr StageFlag rightChipPlaced{stages::box, "rightChipPlaced"};
 inline constexpr StageFlag tunePlayed{"stage3-bar-piano", "hatchUnlocked"};
+inline constexpr StageFlag songPicked{stages::jukebox, "hatchUnlocked"};
+inline constexpr StageFlag boxOpen{stages::box, "boxOpen"};
 
 void addChipBox(ScriptRegistry& scripts);
 void addJukebox(ScriptRegistry& scripts);

@@ -22,6 +22,8 @@ private:
         showOnly("screen", "screen", "options");
         for (Prop* hand : props("smallHand"))
             restoreHand(*this, *hand);
+        showIf(isSet(overtimeUnlocked), {"overtimeBars", "overtimeHatch"});
+        hideIf(!isSet(overtimeUnlocked) || wasPickedUp("50pCoin2"), {"overtimeCoin"});
 
         if (wasPickedUp("stage3Key") || isSet(blueKeyBoxUnlocked)) {
             hide({"cutters"});

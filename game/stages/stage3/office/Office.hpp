@@ -39,6 +39,7 @@ inline constexpr StageFlag hasPrinted{stages::printer, "hasPrinted"};
 inline constexpr StageFlag oneCoinInserted{stages::idleMachine, "50pInserted"};
 inline constexpr StageFlag bothCoinsInserted{stages::idleMachine, "1PoundInserted"};
 inline constexpr StageFlag keyReleased{stages::idleMachine, "keyReleased"};
+inline constexpr StageFlag overtimeUnlocked{stages::overtime, "hatchUnlocked"};
 
 /// Turns a clock's hand, wherever it is seen from, to where the clock of its `month` was left.
 void restoreHand(const Script& script, Prop& hand);

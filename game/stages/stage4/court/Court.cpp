@@ -24,6 +24,8 @@ private:
         hideIf(wasPickedUp("tape") || wasPickedUp("tapedMicrophone"), {"tape"});
         hideIf(wasPickedUp("gavil") || isSet(wallSmashed), {"mallet"});
         hideIf(wasPickedUp("youthSign") || isSet(clueRevealed), {"youthSign"});
+        showIf(isSet(suitcaseUnlocked), {"caseOpen"});
+        hideIf(!isSet(suitcaseUnlocked) || wasPickedUp("courtDoorKey"), {"caseKey"});
     }
 };
 

@@ -22,6 +22,7 @@ inline constexpr std::string_view youthSign = "stage4-court-youthSign";
 inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
 inline constexpr StageFlag wallSmashed{stages::graffiti, "wallSmashed"};
 inline constexpr StageFlag clueRevealed{stages::scanner, "clueRevealed"};
+inline constexpr StageFlag suitcaseUnlocked{stages::bench, "suitcaseUnlocked"};
 
 void addSuitcase(ScriptRegistry& scripts);
 void addGraffiti(ScriptRegistry& scripts);

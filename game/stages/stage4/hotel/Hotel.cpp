@@ -22,7 +22,7 @@ private:
         markUsedIf(isSet(cell::micPlaced) || isSet(underpass::voiceHatchUnlocked) || wasPickedUp("stage4Key"),
                    {"microphone"});
 
-        showIf(isSet(keyPlaced), {"screenAnim"});
+        showIf(isSet(keyPlaced), {"screenAnim", "switchKey"});
         showIf(isSet(boxUnlocked), {"boxOpen"});
         showIf(isSet(safeUnlocked), {"safeOpen"});
         showIf(isSet(hatchUnlocked), {"keyHatch", "key"});

@@ -10,6 +10,7 @@ public:
 
 private:
     void build() override {
+        showIf(isSet(boxUnlocked), {"chestOpen"});
         showIf(isSet(crestCompleted), {"hatch"});
         hideIf(!isSet(crestCompleted) || isSet(mainDoorUnlocked), {"key"});
 

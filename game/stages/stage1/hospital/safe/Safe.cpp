@@ -3,8 +3,6 @@
 namespace game::hospital {
 namespace {
 
-constexpr StageFlag safeOpen{stages::safe, "safeOpen"};
-
 /// It holds the key of the first area. Its keypad lacks the button that lay on the castle's stairs.
 class Safe final : public CloseUp {
 public:

@@ -3,8 +3,6 @@
 namespace game::house {
 namespace {
 
-constexpr StageFlag boxUnlocked{stages::joystick, "boxUnlocked"};
-
 /// Nine pushes of the stick, along the route that the computer shows, open the hatch with the door's key.
 class Joystick final : public CloseUp {
 public:

@@ -3,8 +3,6 @@
 namespace game::bar {
 namespace {
 
-constexpr StageFlag hatchUnlocked{stages::jukebox, "hatchUnlocked"};
-
 /// A ring of eight buttons, pressed where the six darts on the slate landed.
 class Jukebox final : public CloseUp {
 public:
@@ -12,17 +10,17 @@ public:
 
 private:
     void build() override {
-        hideIf(!isSet(hatchUnlocked), {"hatch", "chip"});
+        hideIf(!isSet(songPicked), {"hatch", "chip"});
         hideIf(isSet(rightChipPlaced), {"chip"});
 
-        onPress("button", [this](Prop& button) { light(button, !isSet(hatchUnlocked)); });
+        onPress("button", [this](Prop& button) { light(button, !isSet(songPicked)); });
         onClick("button", [this](Prop& button) {
-            if (isSet(hatchUnlocked))
+            if (isSet(songPicked))
                 return;
             play("generic-beep");
             light(button, false);
             if (_throws.enter(button["direction"])) {
-                set(hatchUnlocked);
+                set(songPicked);
                 reveal({"hatch", "chip"});
             }
         });

@@ -5,7 +5,6 @@ namespace {
 
 /// Saved games know it by this spelling.
 constexpr StageFlag savedCounts{stages::overtime, "currrentSequence"};
-constexpr StageFlag hatchUnlocked{stages::overtime, "hatchUnlocked"};
 
 constexpr std::array<std::string_view, 4> people{"janet", "mark", "julie", "april"};
 constexpr std::array requiredCounts{4, 2, 3, 1};
@@ -22,11 +21,11 @@ private:
         for (std::size_t i = 0; i < std::min(saved.list().size(), _counts.size()); ++i)
             _counts[i] = std::clamp(saved.list()[i].integer(), 0, tallest);
         storeAndShow();
-        hideIf(!isSet(hatchUnlocked), {"hatch", "50p"});
+        hideIf(!isSet(overtimeUnlocked), {"hatch", "50p"});
         hideIf(isSet(keyReleased), {"50p"});
 
         onClick("button", [this](Prop& button) {
-            if (!isSet(hatchUnlocked))
+            if (!isSet(overtimeUnlocked))
                 raise(_counts.at(button.index() - 1));
         });
     }
@@ -35,7 +34,7 @@ private:
         count = (count + 1) % (tallest + 1);
         storeAndShow();
         if (_counts == requiredCounts) {
-            set(hatchUnlocked);
+            set(overtimeUnlocked);
             reveal({"hatch", "50p"});
         }
         play("generic-buttonOut");

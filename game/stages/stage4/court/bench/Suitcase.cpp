@@ -3,7 +3,6 @@
 namespace game::court {
 namespace {
 
-constexpr StageFlag suitcaseUnlocked{stages::bench, "suitcaseUnlocked"};
 constexpr StageFlag shownDigits{stages::bench, "currentSequence"};
 constexpr StageFlag sliderDirection{stages::bench, "slider{}Direction"};
 
@@ -15,6 +14,8 @@ public:
 
 private:
     void build() override {
+        showIf(isSet(suitcaseUnlocked), {"caseOpen"});
+        hideIf(!isSet(suitcaseUnlocked) || wasPickedUp("courtDoorKey"), {"caseKey"});
         onClick("case", [this] {
             if (isSet(suitcaseUnlocked))
                 play(lidCue);

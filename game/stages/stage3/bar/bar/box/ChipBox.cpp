@@ -3,14 +3,14 @@
 namespace game::bar {
 namespace {
 
-constexpr StageFlag boxOpen{stages::box, "boxOpen"};
-
 class Counter final : public CloseUp {
 public:
     using CloseUp::CloseUp;
 
 private:
     void build() override {
+        showIf(isSet(leftChipPlaced) && !isSet(boxOpen), {"chipLeft"});
+        showIf(isSet(rightChipPlaced) && !isSet(boxOpen), {"chipRight"});
         showIf(isSet(boxOpen), {"openLid"});
         onClick("box", [this] { goTo(isSet(boxOpen) ? stages::openBox : stages::box); });
         // A chip offered to the box from here is meant for its lid, seen closer.
