@@ -156,11 +156,9 @@ std::string variantOf(const std::string& path, int scale) {
 }
 
 // The places whose pictures are not yet rendered at four pixels a unit. The list shrinks as they are.
-const std::set<std::string> notYetSharp{
-    "airport", "alley",      "arcade",       "bar",       "castle",    "cell",      "court",      "downstairsRoom",
-    "ending",  "flashbacks", "frontend",     "hospital",  "hotel",     "house",     "hub",        "hub2",
-    "office",  "school",     "startingRoom", "temple",    "underpass", "cinema",    "restaurant", "blankRoom",
-    "credits", "end",        "endOfBuild",   "nullRoom1", "nullRoom2", "nullRoom3", "nullRoom4"};
+const std::set<std::string> notYetSharp{"airport",        "bar",    "blankRoom",  "court",    "credits",
+                                        "downstairsRoom", "end",    "endOfBuild", "hotel",    "hub",
+                                        "hub2",           "office", "temple",     "underpass"};
 
 // A window of 2560x1440 shows four pixels a unit, and every picture that the art tool makes for a stage has a variant
 // of that density, in the same place and of the same size as its twin at two; only an animation's frames, which are
