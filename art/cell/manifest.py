@@ -129,7 +129,7 @@ def boxes():
         s.layer(f"{side}Hook", Tugged=number, within=hook)
         s.layer(f"{side}HookLit", Tugged=number, Live=1, over=dict(Tugged=number),
                 within=box((sign * 0.16, 0.04, 0.04), (sign * 0.1, 0.1, 0.06)))
-        s.spot("hook", hook, side=side, name="hook", verb="move")
+        s.spot("hook", hook, side=side, name="hook", verb="pullAndHold")
     s.layer("handcuffs", Linked=1, within=BOX_FACE, hit=box((-0.1, -0.06, 0.02), (0.1, 0.02, 0.06)), name="handcuffs",
             description="They're not going anywhere.")
 
@@ -141,7 +141,7 @@ def boxes():
     hook = box((-0.21, -0.135, -0.04), (-0.04, -0.055, 0))
     s.layer("topHook", Tugged=3, within=hook)
     s.layer("topHookLit", Tugged=3, Live=1, over=dict(Tugged=3), within=box((-0.035, -0.11, -0.01), (-0.005, -0.08, 0)))
-    s.spot("hook", hook, side="top", name="hook", verb="move")
+    s.spot("hook", hook, side="top", name="hook", verb="pullAndHold")
     s.layer("hatch", Flap=1, within=HATCH, hit="KeySpace", name="hatch", description="Released without charge.")
     s.layer("key", DoorKey=1, over=dict(Flap=1), within="KeySpace", hit="KeySpace", name="door key", verb="pickUp",
             inventoryID="cellDoorKey")

@@ -66,7 +66,7 @@ def bed_table():
     s.spot("grapes", "Grapes", name="grapes", description="Dad brought them, then ate most of them.")
     s.spot("card", box((-0.09, 0, 0.1), (0.01, 0.14, 0.13)), name="card", verb="read",
            description="He came every day, and he looked more tired than I did.")
-    s.spot("tickets", "CinemaTickets", name="cinema tickets", description="Two for the back row? Not for another thirteen years.")
+    s.spot("tickets", "CinemaTickets", name="cinema tickets", description="Two for the back row? Not for another fourteen years.")
     s.spot("book", "TableDiary", name="diary", verb="read")
 
 
@@ -108,7 +108,7 @@ def pulse():
            description="Six beats on five lines. I should check my pulse.")
     s.spot("chute", "ChuteSpace", name="chute", description="This is where the door key comes out.")
     for index in range(1, 7):
-        s.piece("block", f"Bead({index})", pivot=f"BeadPlace({index})", index=index, name="block", verb="move")
+        s.piece("block", f"Bead({index})", pivot=f"BeadPlace({index})", index=index, name="block", verb="press")
     s.layer("key", DoorKey=1, within="ChuteSpace", hit="ChuteSpace", name="door key", verb="pickUp",
             inventoryID="hospitalDoorKey")
 

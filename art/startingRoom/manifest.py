@@ -84,6 +84,6 @@ s.layer("plate", HospitalPlate=1, hit=FRAMES["hospital"], file="hospital", **sin
 s = stage("startingRoom-bag", Camera((-.04, .62, -.95), (-.04, .14, -.04), 58), frame="AtBag", exposure=1.5, bounces=2)
 s.spot("bag", "Holdall", name="bag", description="The label says Brannoc. That rings a bell, so it's probably me.")
 s.spot("note", "Verse", name="note", verb="read",
-       description=["First I flew my kite. Then I fell in love.", "I let the time run out, and then came the night.",
+       description=["First I flew my kite. Then I fell in love.\nI let the time run out, and then came the night.",
                     "My handwriting, and the same pattern as on the table."])
 s.layer("lens", LensThere=1, hit="LensOnTrunk", name="magnifying lens", verb="pickUp", inventoryID="magnifyingLens")

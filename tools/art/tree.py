@@ -63,8 +63,12 @@ _MAKING_ORDER = ("type", "path", "count", "time", "x", "y", "width", "height", "
 
 
 def _in_making_order(visual):
-    """The keys of a recorded visual in the order in which its maker gives them, as stage.cfg shows them."""
-    return {**{key: visual[key] for key in _MAKING_ORDER if key in visual}, **visual}
+    """The keys of a recorded visual in the order in which its maker gives them, as stage.cfg shows them; numbered
+    states in the order of their numbers."""
+    visual = {**{key: visual[key] for key in _MAKING_ORDER if key in visual}, **visual}
+    if "states" in visual and all(name.isdigit() for name in visual["states"]):
+        visual["states"] = dict(sorted(visual["states"].items(), key=lambda state: int(state[0])))
+    return visual
 
 
 def _hash_of(path):
