@@ -104,8 +104,10 @@ def dragons():
 def gong():
     s = stage(f"{TEMPLE}-gong", panel((0, 0, 0), 2.5, distance=1.9), frame="AtGong", exposure=1.3)
     s.spot("scroll", box((-0.84, -0.42, 0.03), (-0.51, 0.42, 0.04)), name="scroll", verb="read", description="She loves me, she loves me gong.")
-    for id, thing in (("gong", "GongFace"), ("spot", "FivePetals")):
-        s.spot(id, thing, name="gong", description="Six flowers, no two alike. Knuckles won't do: it needs a mallet.")
+    remark = "Six flowers, no two alike. Knuckles won't do: it needs a mallet."
+    # Round like the gong's face, so that the mallet lands on it wherever it meets the gong.
+    s.prop("gong", {"type": "shape", "radius": 142, "fillColour": [0, 0, 0, 0]}, at=(0, -3), name="gong", description=remark)
+    s.spot("spot", "FivePetals", name="gong", description=remark)
     s.spot("casket", "CasketSpace", name="casket", description="No keyhole. It seems to be listening.")
     s.layer("hatch", Casket=1, within="CasketSpace", hit="CasketSpace", name="casket", description="Going, going, gong.")
     s.layer("key", DoorKey=1, over=dict(Casket=1), within="CasketSpace", hit="CasketSpace", name="key", verb="pickUp",
