@@ -62,7 +62,9 @@ def suitcase():
 
     s = stage(f"{COURT}-bench-open", Camera((-0.1, 0.75, -0.85), (-0.1, 0.16, -0.04), 66), frame="AtBench", Unpacked=1)
     s.script("flashback", flashback="warning", prop="warning")
-    s.spot("clothes", box((-0.36, 0.12, -0.03), (0.18, 0.14, 0.13)), name="clothes", description="An open and shut case.")
+    # The whole open case takes an item, and the clothes cover both piles, wherever an item is held over them.
+    s.spot("case", rect(0, -12.5, 396, 335), name="suitcase", description="Everything I still own, with room to spare.")
+    s.spot("clothes", rect(0, 22.5, 344, 125), name="clothes", description="An open and shut case.")
     s.spot("warning", box((-0.37, 0.13, -0.2), (-0.23, 0.131, -0.04)), name="court's warning", verb="read",
            description="'Do not let me see you here again.' Nobody else had asked to.")
     key = box((-0.06, 0.12, -0.17), (0.16, 0.14, -0.04))
