@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace test {
@@ -54,9 +56,17 @@ bool isUnderHud(const mivra::Context& context, Point point) {
                                [&](auto* button) { return button->isVisible && button->atPosition(point); });
 }
 
+// VELMARINE_SHOTS_SIZE, such as 2560x1440, plays a screenshot run in a window of that size.
+platform::PixelSize windowSizeFor(const Habits& habits) {
+    platform::PixelSize size = habits.windowSize;
+    if (const char* wanted = std::getenv("VELMARINE_SHOTS_SIZE"))
+        std::sscanf(wanted, "%dx%d", &size.width, &size.height);
+    return size;
+}
+
 GameOptions optionsFor(const Habits& habits) {
     return {.system = habits.isOnPhone ? device::phone() : device::desktop(),
-            .windowSize = habits.windowSize,
+            .windowSize = windowSizeFor(habits),
             .showsSplash = habits.watchesSplash,
             .seed = habits.seed,
             .disk = habits.disk};
