@@ -142,6 +142,7 @@ def pictures():
     icon("tvRemote", "RemoteControl", turn=(15, 15, 40))
     icon("cinemaDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("cinema", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), exposure=1.3)
+    portal_view("cinemaSolved", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), exposure=1.3, DoorShut=0, Trap=1)
     diary(2, "14 February 2009", Camera((-1, 1.35, -0.6), (-2, 1.2, 0.9), 50), exposure=1.2, Pail=1)
     flashback("ring1", Camera((-1.45, 0.66, 2.6), (-1.58, 0.57, 3.07), 55), exposure=1.1, Proposal=1)
     flashback("ring2", Camera((0.12, 0.2, 1.7), (0.08, 0.05, 2.1), 60), exposure=1.1, Proposal=2)

@@ -147,6 +147,7 @@ def pictures():
     for letter in art.LETTERS:
         icon(f"letter{letter}", drawing(*art.tile(letter)))
     portal_view("restaurant", Camera((0.7, 1.45, -1.3), (1.65, 1.25, 2), 30), exposure=1.2, Pepper=1)
+    portal_view("restaurantSolved", Camera((0.7, 1.45, -1.3), (1.65, 1.25, 2), 30), exposure=1.2, Salt=1, Oil=1, Pepper=1, CruetOpen=1, BoxOpen=1)
     diary(3, "17 November 2017, 10 pm", Camera((1.1, 1.3, -0.55), (1.3, 0.92, 0.6), 46), Pepper=1)
 
 
