@@ -44,6 +44,8 @@ def room():
     for name, (thing, side) in CRUET.items():
         s.layer(name, within=placed(f"OnCruet({thing}, {side})", "AtRightTable"), **{name.title(): 1})
     s.layer("saltHatch", CruetOpen=1, within=placed("CruetDrawer", "AtRightTable"))
+    s.layer("boxOpen", BoxOpen=1, within=placed("BoxNiche", "AtBox"))
+    s.layer("boxOil", BoxOil=1, over=dict(BoxOpen=1), within=placed("HiddenOil", "AtBox"))
     s.states("saltOnTable", SaltHeap=WIPES, within=placed("HeapSpace(SaltPlace)", "AtLeftTable"))
     s.states("pepperOnTable", PepperHeap=WIPES, within=placed("HeapSpace(PepperPlace)", "AtLeftTable"))
 
@@ -146,7 +148,7 @@ def pictures():
     icon("restaurantDoorKey", "ExitKey", turn=(10, 15, 40))
     for letter in art.LETTERS:
         icon(f"letter{letter}", drawing(*art.tile(letter)))
-    portal_view("restaurant", Camera((0.7, 1.45, -1.3), (1.65, 1.25, 2), 30), exposure=1.2, Pepper=1)
+    portal_view("restaurant", Camera((0.7, 1.45, -1.3), (1.65, 1.25, 2), 30), exposure=1.2, Pepper=1, Magnet=1)
     portal_view("restaurantSolved", Camera((0.7, 1.45, -1.3), (1.65, 1.25, 2), 30), exposure=1.2, Salt=1, Oil=1, Pepper=1, CruetOpen=1, BoxOpen=1)
     diary(3, "17 November 2017, 10 pm", Camera((1.1, 1.3, -0.55), (1.3, 0.92, 0.6), 46), Pepper=1)
 

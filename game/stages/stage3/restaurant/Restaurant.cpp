@@ -32,6 +32,8 @@ private:
         for (const std::string_view condiment : {"salt", "pepper", "oil"})
             showIf(isSet(onCruet(condiment)), {condiment});
         showIf(isSet(cruetUnlocked), {"saltHatch"});
+        showIf(isSet(boxOpen), {"boxOpen", "boxOil"});
+        hideIf(wasPickedUp("oilBottle") || isSet(onCruet("oil")), {"boxOil"});
     }
 };
 

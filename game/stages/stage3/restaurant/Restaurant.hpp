@@ -20,6 +20,7 @@ inline constexpr std::string_view doughnut = "stage3-restaurant-tableRight-dough
 
 inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
 inline constexpr StageFlag menuHatchOpen{stages::menu, "hatchOpen"};
+inline constexpr StageFlag boxOpen{stages::box, "boxOpen"};
 /// Of "salt" and "pepper": how far that heap has been wiped away, from 1.
 inline constexpr StageFlag heapStage{stages::leftTable, "{}Stage"};
 inline constexpr StageFlag pepperPoured{stages::leftTable, "pepperPlaced"};

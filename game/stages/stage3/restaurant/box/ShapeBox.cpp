@@ -4,7 +4,6 @@ namespace game::restaurant {
 namespace {
 
 constexpr StageFlag shapePressed{stages::box, "shape{}{}Pressed"};
-constexpr StageFlag boxOpen{stages::box, "boxOpen"};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> required{{
     {"left", "triangle"},
