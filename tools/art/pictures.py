@@ -7,7 +7,7 @@ from PIL import Image, ImageChops, ImageFilter, ImageOps
 from . import imaging
 from .geometry import WHOLE, Rect
 from .povray import FINAL, SOFT, Camera, Shot, literal
-from .project import ART, COARSE, DENSITY, ArtError
+from .project import ART, DENSITY, ArtError
 from .vector import Drawing
 
 ICON_SIZE = 96
@@ -110,8 +110,7 @@ class DiaryPage:
     TILT = 4
 
     def make(self, renderer, quality):
-        book = Image.open(ART / "diary" / f"open-book@{COARSE}x.jpg").convert("RGBA")
-        page = book.resize((book.width * DENSITY // COARSE, book.height * DENSITY // COARSE), Image.LANCZOS)
+        page = Image.open(ART / "diary" / f"open-book@{DENSITY}x.webp").convert("RGBA")
         pasted = self.mount.image(page.size)
         rows, columns = self.SNAPSHOT.slices(DENSITY)
         snapshot = self.photograph.make(renderer, quality).convert("RGB")
