@@ -156,8 +156,7 @@ std::string variantOf(const std::string& path, int scale) {
 }
 
 // The places whose pictures are not yet rendered at four pixels a unit. The list shrinks as they are.
-const std::set<std::string> notYetSharp{"bar",        "blankRoom", "court", "credits", "downstairsRoom", "end",
-                                        "endOfBuild", "hub",       "hub2",  "temple",  "underpass"};
+const std::set<std::string> notYetSharp{"bar"};
 
 // A window of 2560x1440 shows four pixels a unit, and every picture that the art tool makes for a stage has a variant
 // of that density, in the same place and of the same size as its twin at two; only an animation's frames, which are
