@@ -73,7 +73,9 @@ def clock_hatch(s, number, month, **coin):
 
 
 def clocks():
-    wall = stage(f"{OFFICE}-clocks", panel((0, 0, 0), 2.25, distance=2), frame="AtClocks", exposure=1.15)
+    # Low and wide enough that the notes pinned under the clocks stay whole above the back button and the action
+    # phrase, with the lettering still above the clocks; and near enough that the printer's display drops out of view.
+    wall = stage(f"{OFFICE}-clocks", panel((0, -0.14, 0), 2.75, distance=1.75), frame="AtClocks", exposure=1.15)
     for number, month in enumerate(MONTHS, 1):
         x, close = (number - 2.5) * 0.37, f"{OFFICE}-clocks-close-{month}"
         wall.flat("smallHand", HAND, on=f"ClockDial({number})", month=month)
