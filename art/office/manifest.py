@@ -87,7 +87,7 @@ def clocks():
         s.spot("flap", front, name="hatch", description="Time is money, and this is where they keep it.")
         for other in {max(number - 1, 1), min(number + 1, 4)} - {number}:
             s.flat("neighbour", NEAR_HAND, at=((other - 2.5) * 0.37, 0.085, -0.036), month=MONTHS[other - 1])
-        s.flat("smallHand", HAND, on=f"ClockDial({number})", month=month, name="hour hand", verb="turn")
+        s.flat("smallHand", HAND, on=f"ClockDial({number})", month=month, name="hour hand", verb="drag")
         clock_hatch(s, number, month, hit=front, name="coin", verb="pickUp", inventoryID="50pCoin1")
 
 
