@@ -121,6 +121,8 @@ def exhibits():
     s.layer("scannerClue", Scanned=1, within=SCANNED, hit=box((0.12, 0, -0.18), (0.64, 0.08, 0.18)), name="sign",
             description="It went in upside down. I know the feeling.")
     s.spot("screen", placed(SCREEN, "AtScreen"), name="screen")
+    s.spot("button", rect(-16, -6, 30, 30), name="power button",
+           description="It's on already. All it wants is something in its tray.")
 
     s = stage(f"{COURT}-scanner-screenClue", panel((0, -0.01, 0), 0.82, distance=0.9), frame="AtScreenOnScanner", Scanned=1)
     s.spot("screen", SCREEN, name="X-ray", description="Its old number is still inside. I'd have to stand on my head.")

@@ -73,7 +73,9 @@ def clock_hatch(s, number, month, **coin):
 
 
 def clocks():
-    wall = stage(f"{OFFICE}-clocks", panel((0, 0, 0), 2.25, distance=2), frame="AtClocks", exposure=1.15)
+    # Low and wide enough that the notes pinned under the clocks stay whole above the back button and the action
+    # phrase, with the lettering still above the clocks; and near enough that the printer's display drops out of view.
+    wall = stage(f"{OFFICE}-clocks", panel((0, -0.14, 0), 2.75, distance=1.75), frame="AtClocks", exposure=1.15)
     for number, month in enumerate(MONTHS, 1):
         x, close = (number - 2.5) * 0.37, f"{OFFICE}-clocks-close-{month}"
         wall.flat("smallHand", HAND, on=f"ClockDial({number})", month=month)
@@ -85,7 +87,7 @@ def clocks():
         s.spot("flap", front, name="hatch", description="Time is money, and this is where they keep it.")
         for other in {max(number - 1, 1), min(number + 1, 4)} - {number}:
             s.flat("neighbour", NEAR_HAND, at=((other - 2.5) * 0.37, 0.085, -0.036), month=MONTHS[other - 1])
-        s.flat("smallHand", HAND, on=f"ClockDial({number})", month=month, name="hour hand", verb="turn")
+        s.flat("smallHand", HAND, on=f"ClockDial({number})", month=month, name="hour hand", verb="drag")
         clock_hatch(s, number, month, hit=front, name="coin", verb="pickUp", inventoryID="50pCoin1")
 
 

@@ -120,6 +120,21 @@ TEST_P(Court, NamesTheOpenSuitcaseWhereverAnItemIsHeldOverIt) {
     }
 }
 
+TEST_P(Court, SaysWhyTheScannerInTheRoomTakesNothing) {
+    player.visit("stage4-court-youthSign");
+    player.take("sign", "youthSign");
+    player.back();
+
+    player.use("youthSign", "scanner");
+    EXPECT_TRUE(player.holds("youthSign"));
+    if (player.habits().selectsItems) {
+        EXPECT_EQ(player.stageName(), "stage4-court-scanner") << "A click on the scanner still leads to its tray.";
+        return;
+    }
+    EXPECT_EQ(player.caption(), "I'd have to go up to its tray to put anything through.");
+    EXPECT_EQ(player.stageName(), "stage4-court");
+}
+
 PLAY_IN_EVERY_WAY(Court);
 
 TEST(RandomPlay, LeavesTheCourtFinishable) {

@@ -1,3 +1,4 @@
+#include "mivra/inventory/Inventory.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/display/Paint.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
@@ -168,6 +169,24 @@ TEST_P(Office, SnapsAHandJustShortOfTwelveToTwelve) {
     player.visit("stage3-office-clocks-close-march");
     player.turn("smallHand", -10);
     EXPECT_EQ(player.prop("smallHand").getRotation(), 0);
+}
+
+TEST_P(Office, SaysThatAClockHandIsDraggedRound) {
+    player.visit("stage3-office-clocks");
+    player.visit("stage3-office-clocks-close-march");
+    player.turn("smallHand", 90);
+    EXPECT_EQ(player.caption(), "") << "A turn needs no word.";
+
+    player.moveTo(player.reach("smallHand"));
+    player.wait(100);
+    EXPECT_EQ(player.game().mivra().inventory->getActionPhrase(), "Drag hour hand");
+    std::string caption;
+    player.inOneGo([&] {
+        player.click("smallHand");
+        caption = player.caption();
+    });
+    EXPECT_EQ(caption, "It won't budge for a poke. I'll have to drag it round.");
+    EXPECT_EQ(player.prop("smallHand").getRotation(), 90);
 }
 
 /// Whether the emblem above a dial's hub is dark at that bearing, as its slice of the pie.

@@ -172,6 +172,9 @@ private:
 
     void lock(Prop& hand) {
         hand.visual().rotation = nearestAngle(hours, hand.getRotation());
+        // A click only ticks, so the first one that leaves the hand on its hour says what the hand wants.
+        if (get(clockOf(hand).handRotation()).real() == hand.getRotation() && !std::exchange(_hasSaidHowToTurn, true))
+            say("|It won't budge for a poke. I'll have to drag it round.|");
         showShares();
         store(hand);
         play("office-clockTick");
@@ -183,6 +186,7 @@ private:
     }
 
     std::optional<long> _lastTick;
+    bool _hasSaidHowToTurn = false;
 };
 
 } // namespace
