@@ -63,6 +63,8 @@ void MainLoop::runGame() {
     ++_frames;
     countPlayTime();
     updateManagers(dt);
+    // The caption stays in front of everything, the tutorial banners too, which bring themselves forward after it.
+    mivra.messages->toFront();
     _router.routeFramePointer(dt);
     mivra.cinematic->update(dt);
     mivra.frontend->update(dt);

@@ -24,7 +24,7 @@ class Options(unittest.TestCase):
             with self.subTest(option):
                 result, played = self.run_with(option)
                 self.assertEqual(result.returncode, 0)
-                self.assertTrue(result.stdout.startswith("Usage: tools/contact-sheet NAME"))
+                self.assertTrue(result.stdout.startswith("Usage: tools/contact-sheet [--size WIDTHxHEIGHT] NAME"))
                 self.assertFalse(played)
 
     def test_an_unknown_option_is_refused_rather_than_taken_for_a_name(self):

@@ -6,12 +6,14 @@
 #include "mivra/inventory/Inventory.hpp"
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/settings/Settings.hpp"
+#include "mivra/messages/Messages.hpp"
 #include "mivra/notifications/Notification.hpp"
 #include "mivra/photoAlbum/PhotoAlbum.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "platform/base/EventBus.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/display/Group.hpp"
+#include "tests/support/Player.hpp"
 #include "tests/support/Workshop.hpp"
 
 #include <gtest/gtest.h>
@@ -148,6 +150,22 @@ TEST_F(NotificationsTest, BannersMakeWayForTheTopOfTheHintsAndTheAlbum) {
         game.wait(600);
         EXPECT_LT(banner().yMax, middle);
     }
+}
+
+// A caption of two lines reaches down to the top banner, and the newest thing that the player asked to read comes
+// first.
+TEST_F(NotificationsTest, ACaptionIsDrawnOverTheBanners) {
+    pickUp("key");
+    game.wait(600);
+    game.mivra().messages->show("|A caption.|");
+    game.step(2);
+    const std::vector<platform::DisplayObject*> layers = game->display.root().children();
+    const auto layerOf = [&](std::string_view text) {
+        return std::ranges::find_if(layers, [&](auto* layer) { return findText(*layer, text) != nullptr; }) -
+               layers.begin();
+    };
+    ASSERT_LT(layerOf("A key."), std::ssize(layers));
+    EXPECT_GT(layerOf("A caption."), layerOf("A key."));
 }
 
 } // namespace
