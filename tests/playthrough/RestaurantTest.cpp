@@ -154,6 +154,23 @@ TEST_P(Restaurant, KeepsThePepperInOnePlaceAndRefusesAShapeTooMany) {
     EXPECT_FALSE(player.flag("stage3-restaurant-box", "boxOpen"));
 }
 
+TEST_P(Restaurant, ShowsTheCabinetInTheDiningRoomAsItWasLeft) {
+    EXPECT_FALSE(player.sees("boxOpen"));
+    player.visit("stage3-restaurant-box");
+    pressShapes(player, "left", {"triangle", "circle", "square", "cross"});
+    pressShapes(player, "right", {"hexagon", "square", "cross"});
+    player.wait(600);
+    player.back();
+    EXPECT_TRUE(player.sees("boxOpen"));
+    EXPECT_TRUE(player.sees("boxOil"));
+
+    player.visit("stage3-restaurant-box");
+    player.take("oil", "oilBottle");
+    player.back();
+    EXPECT_TRUE(player.sees("boxOpen"));
+    EXPECT_FALSE(player.sees("boxOil"));
+}
+
 PLAY_IN_EVERY_WAY(Restaurant);
 
 TEST(RestaurantAfterTheOffice, TradesTheCuttersForTheMagnet) {
