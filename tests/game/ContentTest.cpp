@@ -155,15 +155,10 @@ std::string variantOf(const std::string& path, int scale) {
     return (file.parent_path() / fmt::format("{}@{}x{}", file.stem().string(), scale, file.extension().string()));
 }
 
-// The places whose pictures are not yet rendered at four pixels a unit. The list shrinks as they are.
-const std::set<std::string> notYetSharp{"bar"};
-
 // A window of 2560x1440 shows four pixels a unit, and every picture that the art tool makes for a stage has a variant
 // of that density, in the same place and of the same size as its twin at two; only an animation's frames, which are
 // gone in a blink, have the coarser one alone.
 TEST_P(Content, EveryPictureIsSharpOnALargeScreen) {
-    if (notYetSharp.contains(GetParam()))
-        GTEST_SKIP() << GetParam() << " has no pictures at four pixels a unit yet";
     const std::vector<std::string> stages = stagesByPlace().at(GetParam());
     HeadlessGame game({.windowSize = {2560, 1440}});
     game.mivra().flashbacksDisabled = true;
