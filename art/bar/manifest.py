@@ -32,7 +32,7 @@ def saloon():
     s.spot("mainDoor", "ExitWay", name="door", verb="open")
     s.layer("pianoHatch", MirrorHatch=1, within=placed("HatchSwing", "AtMirrorHatch", "AtMirror"))
     s.layer("mazeKey", MazeKey=1, within=placed("StartingKey", "AtMaze"))
-    s.spot("name", box((-1, 2.38, 2.9), (0.7, 2.6, 3)), name="neon sign", verb="read", description="At least they're honest about it.")
+    s.spot("name", box((-1, 2.38, 2.9), (0.7, 2.6, 3)), name="sign", verb="read", description="At least they're honest about it.")
     s.spot("clock", box((1.94, 2.34, 2.9), (2.26, 2.66, 3)), name="clock", description="Eleven. She'll have stopped waiting up.")
     s.spot("piano", placed(box((-0.6, 0.55, -0.6), (0.6, 1.22, -0.3)), "AtPiano"), name="piano", stage=f"{BAR}-piano-keys")
     s.spot("mirror", placed(box((-0.56, -0.5, 0), (0.56, 0.36, 0.01)), "AtMirror"), name="mirror", stage=f"{BAR}-mirror")
@@ -99,7 +99,7 @@ def darts_and_jukebox():
 def mirror_and_piano():
     s = stage(f"{BAR}-mirror", Camera((0.12, -0.1, -1.6), (0, -0.1, 0), 68), frame="AtMirror", exposure=1.3)
     s.spot("song", box((-0.5, -0.3, -0.02), (0.5, 0.3, 0)), name="mirror",
-           description=["Five notes. I can't read music, but anyone can play.", "No reflection. I've been avoiding it all night."])
+           description=["Five notes. I can't read music, but anyone can play.", "Only the lamp looks back. I've been avoiding my own face all night."])
     chip_hatch(s, "AtMirrorHatch", "MirrorHatch", "MirrorChip", "chip1", "A wire runs from it down into the piano.")
 
     s = stage(f"{BAR}-piano-keys", panel((0, 0.8, -0.34), 1.54, facing=(0, 0.75, -0.66), distance=0.9, flat=True), frame="AtPiano",
