@@ -98,7 +98,7 @@ def left_desk():
     for name, each in CHARTS.items():
         s.flat(name, each, on=quad("ScreenPlace", 0.36, 0.27))
     s.spot("computer", patch(0.25, 0.27, 0.46, 0.5, -0.03), name="computer", verb="use")
-    s.spot("phone", "DeskPhone", name="telephone", description="Four missed calls, all from Maren.")
+    s.spot("phone", "DeskPhone", name="telephone", description="Maren rang four times. I let it ring.")
     s.spot("photograph", "DeskPhoto", name="photograph", description="Dad. I keep him face down; I get more done.")
     s.spot("box", "object { BoxShape translate BoxPlace }", name="box")
     s.spot("book", "DeskDiary", name="diary", verb="read")

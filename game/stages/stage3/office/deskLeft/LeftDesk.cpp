@@ -49,7 +49,7 @@ private:
             else if (get(currentChart) == "bar")
                 say("|I guess this office goes through a lot of pies each month.|");
             else
-                say("|These must be monthly expenditures at the local bar.|");
+                say("|So that's how much of each month they spend at the local bar.|");
         });
     }
 };
