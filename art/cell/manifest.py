@@ -102,7 +102,8 @@ def lockup():
     stage(f"{CELL}-cell-chest", over_chest, frame="AtChestInCell", GateOpen=1, LidAngle=24, CuffKey=1)
     s = stage(f"{CELL}-cell-chest-open", over_chest, frame="AtChestInCell", GateOpen=1, LidAngle=100)
     s.spot("belt", box((-0.33, 0.38, -0.04), (-0.21, 0.41, 0.08)), name="belt", description="I'd been tightening it for months.")
-    s.spot("wallet", box((0.21, 0.38, -0.08), (0.33, 0.4, 0.02)), name="wallet", description="Nothing in it but her photograph.")
+    s.spot("wallet", box((0.21, 0.38, -0.08), (0.33, 0.4, 0.02)), name="wallet",
+           description="'Empty,' they wrote. They didn't count her photograph.")
     key = box((-0.11, 0.38, -0.08), (0.1, 0.4, 0.04))
     s.layer("handcuffKey", CuffKey=1, within=key, hit=key, name="small key", verb="pickUp", inventoryID="handcuffKey")
 
