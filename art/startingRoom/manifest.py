@@ -42,7 +42,7 @@ def waking(view, frame):
 
 
 s = stage("startingRoom", Camera((0, 1.5, -2.2), (0, 1.27, 3), 76), exposure=1.3, bounces=2, polish=2)
-s.spot("window", box((-2.6, 1.2, 3), (-1.5, 2.9, 3)), name="window", description="Nothing out there but white. Not much of an outlook.")
+s.spot("window", box((-2.6, 1.2, 3), (-1.5, 2.9, 3)), name="window", description="Nothing out there but mist. Not much of an outlook.")
 s.spot("clock", "HandlessClock", name="clock", description="No hands. Somebody has too little time on them.")
 s.spot("pictureMarks", "PictureMarks", name="marks", description="Pictures hung here once. I almost remember what of.")
 s.spot("door", "WayOut", name="door", verb="open")

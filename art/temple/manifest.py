@@ -108,8 +108,8 @@ def gong():
     # Round like the gong's face, so that the mallet lands on it wherever it meets the gong.
     s.prop("gong", {"type": "shape", "radius": 142, "fillColour": [0, 0, 0, 0]}, at=(0, -3), name="gong", description=remark)
     s.spot("spot", "FivePetals", name="gong", description=remark)
-    s.spot("casket", "CasketSpace", name="casket", description="No keyhole. It seems to be listening.")
-    s.layer("hatch", Casket=1, within="CasketSpace", hit="CasketSpace", name="casket", description="Going, going, gong.")
+    s.spot("casket", "CasketSpace", name="cabinet", description="No keyhole. It seems to be listening.")
+    s.layer("hatch", Casket=1, within="CasketSpace", hit="CasketSpace", name="cabinet", description="Going, going, gong.")
     s.layer("key", DoorKey=1, over=dict(Casket=1), within="CasketSpace", hit="CasketSpace", name="key", verb="pickUp",
             inventoryID="templeDoorKey")
 
