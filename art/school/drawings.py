@@ -145,7 +145,7 @@ def prize():
 def boarding_pass():
     """400 by 170."""
     bars = "".join(f'<rect x="{316 + 4.6 * i}" y="112" width="{1 + i * 7 % 3}" height="42"/>' for i in range(16))
-    fields = [(16, 66, "PASSENGERS", "BRANNOC AND MAREN"), (16, 118, "DATE", "05 JUN 2010"), (176, 118, "SEATS", "14A 14B"), (316, 66, "GATE", "7")]
+    fields = [(16, 66, "PASSENGERS", "BRANNOC AND MAREN"), (16, 118, "DATE", "05 JUN 2010"), (176, 118, "SEATS", "14A 14B"), (316, 66, "GATE", "2")]
     return (sheet("#f4f6f8") + '<rect width="400" height="42" fill="#17707e"/>' + text(16, 29, 21, "PETREL AIR", fill="#fff", anchor="start")
             + text(290, 28, 14, "BOARDING PASS", fill="#fff", anchor="end") + '<path d="M304 0V170" stroke="#789" stroke-dasharray="4 4"/>' + bars
             + "".join(text(x, y, 11, label, fill="#678", anchor="start") + text(x, y + 24, 21, value, "Liberation Mono", "#111", "start")
