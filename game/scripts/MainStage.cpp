@@ -16,6 +16,16 @@ void MainStage::onPostBuild() {
     });
 }
 
+/// In the room, a thing that has a close-up of its own takes items only there. A refusal by its sound alone would say
+/// that it takes none, and with the sound off would say nothing at all.
+bool MainStage::onItemUse(std::string_view itemID, const mivra::ItemTarget& target, const mivra::PointerEvent& event) {
+    if (CloseUp::onItemUse(itemID, target, event))
+        return true;
+    if (target.prop && target.prop->getParams()["stage"].isText())
+        say("|I'd have to get closer for that.|");
+    return false;
+}
+
 bool MainStage::isDoorUnlocked() const {
     return isSet(doorFlagOf(stage->getName()));
 }

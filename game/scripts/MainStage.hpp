@@ -11,6 +11,7 @@ public:
     explicit MainStage(const Context& context) : CloseUp(context, {}) {}
 
     void onPostBuild() override;
+    bool onItemUse(std::string_view itemID, const mivra::ItemTarget& target, const mivra::PointerEvent& event) override;
 
 protected:
     struct Exit {

@@ -131,7 +131,7 @@ TEST_P(Court, SaysWhyTheScannerInTheRoomTakesNothing) {
         EXPECT_EQ(player.stageName(), "stage4-court-scanner") << "A click on the scanner still leads to its tray.";
         return;
     }
-    EXPECT_EQ(player.caption(), "I'd have to go up to its tray to put anything through.");
+    EXPECT_EQ(player.caption(), "I'd have to get closer for that.");
     EXPECT_EQ(player.stageName(), "stage4-court");
 }
 

@@ -26,13 +26,6 @@ private:
         hideIf(wasPickedUp("youthSign") || isSet(clueRevealed), {"youthSign"});
         showIf(isSet(suitcaseUnlocked), {"caseOpen"});
         hideIf(!isSet(suitcaseUnlocked) || wasPickedUp("courtDoorKey"), {"caseKey"});
-
-        // Only the close-up reaches the scanner's tray, and a refusal with no word would say that nothing goes in.
-        onAnyUse([this](std::string_view, const mivra::ItemTarget& target) {
-            if (target.prop && target.getID() == "scanner")
-                say("|I'd have to go up to its tray to put anything through.|");
-            return false;
-        });
     }
 };
 
