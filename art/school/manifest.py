@@ -71,7 +71,7 @@ def globe_frames(view, area):
 def long_box():
     s = stage(f"{SCHOOL}-globe", panel((0, -0.02, 0), 1.2, distance=1.15), frame="AtGlobe", exposure=1.2)
     s.spot("stand", box((0.22, -0.2, 0), (0.28, 0.2, 0.01)), name="globe", description="Somebody has plotted a journey. It turns if I drag it.")
-    s.painted("globeAnim", globe_frames, on=rect(0, -11.5, 272, 272), name="globe", verb="turn")
+    s.painted("globeAnim", globe_frames, on=rect(0, -11.5, 272, 272), name="globe", verb="drag")
 
     s = stage(f"{SCHOOL}-longBox", panel((0, 0.02, -0.012), 1.02), frame="AtLongBox", Tiles=0, exposure=1.15)
     s.spot("plate", box((-0.36, 0.085, -0.01), (0.36, 0.145, 0)), name="flag lock",

@@ -142,12 +142,15 @@ TEST_P(School, TheGlobeStopsAtBothEnds) {
         return player.prop("globeAnim").as<mivra::props::Animation>();
     };
     player.visit("stage1-school-globe");
-    player.dragBy("globeAnim", {-200, 0});
+    player.inOneGo([&] {
+        player.dragBy("globeAnim", {-200, 0});
+        EXPECT_EQ(player.caption(), "That's as far as the journey goes. It turns back the other way.");
+    });
     EXPECT_EQ(globe().getFrame(), globe().countFrames());
     player.dragBy("globeAnim", {195, 0});
     EXPECT_EQ(globe().getFrame(), globe().countFrames() - 20);
     player.dragBy("globeAnim", {200, 0});
-    EXPECT_THAT(globe().getFrame(), testing::AllOf(testing::Ge(1), testing::Le(4)));
+    EXPECT_EQ(globe().getFrame(), 1);
 }
 
 PLAY_IN_EVERY_WAY(School);

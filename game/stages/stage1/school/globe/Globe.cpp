@@ -1,6 +1,8 @@
 #include "game/stages/stage1/school/School.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace game::school {
 namespace {
@@ -21,19 +23,23 @@ private:
         onDrag("globeAnim", {.begin = [this](const Drag&) { _frameAtPress = globe().getFrame(); },
                              .move =
                                  [this](const Drag& drag) {
-                                     turnTo(_frameAtPress + int(std::floor(-drag.travel().x / unitsPerFrame)));
+                                     const int wanted =
+                                         _frameAtPress + int(std::floor(-drag.travel().x / unitsPerFrame));
+                                     turnTo(wanted);
                                      set(currentFrame, globe().getFrame());
+                                     // A globe that stops dead under the hand looks stuck, not finished.
+                                     if ((wanted < 1 || wanted > globe().countFrames()) &&
+                                         !std::exchange(_hasSaidWhereItStops, true))
+                                         say("|That's as far as the journey goes. It turns back the other way.|");
                                  }});
     }
 
-    void turnTo(int frame) {
-        if (frame >= 1)
-            globe().setFrame(std::min(frame, globe().countFrames()));
-    }
+    void turnTo(int frame) { globe().setFrame(std::clamp(frame, 1, globe().countFrames())); }
 
     Animation& globe() const { return prop("globeAnim").as<Animation>(); }
 
     int _frameAtPress = 1;
+    bool _hasSaidWhereItStops = false;
 };
 
 } // namespace
