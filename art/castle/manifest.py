@@ -100,6 +100,7 @@ def table():
     s.script("diary")
     s.spot("woodenBox", box((-0.68, 0, -0.17), (-0.16, 0.22, 0.2)), name="chest", verb="open")
     s.layer("chestOpen", Lid=1)
+    s.states("crest", WaxCorner=range(1, 5), Completed=1, over=dict(Lid=1), within=placed("Crest", "InChest"))
     s.spot("device", "DeviceDrum", name="ring of lamps", stage=f"{CASTLE}-table-platePuzzle")
     s.spot("trap", placed("Block(.3, .02, .17, Bronze)", "AtTrap"), name="hatch",
            description="It bears the crest, and a rod runs from it to the chest.")

@@ -8,6 +8,7 @@
 //   Pressed     the artefact's sunken stone                 Niche, Lump   its hatch, and the wax inside
 //   Rams        the vice's setting, 1 to 21 (0: left out)   Moulded       the wax in it      Handle   its slider
 //   Lid         the chest      Pushed   the device's button      Trap, DoorKey   the table's hatch, and the key inside
+//   Completed   the crest in the chest, its wax star in corner WaxCorner (1 to 4)
 
 #include "furnishings.inc"
 

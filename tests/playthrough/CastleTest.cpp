@@ -1,5 +1,7 @@
 #include "tests/playthrough/RandomPlay.hpp"
 
+#include "mivra/props/States.hpp"
+
 namespace test {
 namespace {
 
@@ -48,8 +50,10 @@ void mould(Player& player, float height, std::string_view result) {
     player.back();
 }
 
-void arrangeCrest(Player& player) {
-    const std::array layout{"star1", "star2", "star3", "customShape3", "circle", "triangle", "moon", "square"};
+/// Any corner takes any of the four stars; `waxCorner` is the one that gets the star of wax.
+void arrangeCrest(Player& player, int waxCorner) {
+    std::array layout{"star1", "star2", "star3", "customShape3", "circle", "triangle", "moon", "square"};
+    std::swap(layout[3], layout[waxCorner - 1]);
     for (int slot = 1; slot <= 8 && player.stageName() == "stage1-castle-table-crestPuzzle"; ++slot) {
         const Target symbol = with("symbol", "shape", layout[slot - 1]);
         if (player.prop(symbol).getPosition() != player.prop(nth(slot, "slot")).getPosition())
@@ -84,7 +88,7 @@ void climbSteps(Player& player) {
     player.back(2);
 }
 
-void completeCrest(Player& player) {
+void completeCrest(Player& player, int waxCorner) {
     player.visit("stage1-castle-chair");
     player.back();
     mould(player, -12, "customShapeStar1");
@@ -93,15 +97,15 @@ void completeCrest(Player& player) {
     if (player.holds("goldenShapes"))
         player.use("goldenShapes");
     player.use("customShapeStar1");
-    arrangeCrest(player);
+    arrangeCrest(player, waxCorner);
     player.back();
 }
 
-void findDoorKey(Player& player) {
+void findDoorKey(Player& player, int waxCorner = 4) {
     watchLamps(player);
     climbSteps(player);
     if (!player.flag("stage1-castle-table", "flagCompleted"))
-        completeCrest(player);
+        completeCrest(player, waxCorner);
     player.visit("stage1-castle-table");
     player.takeIfThere("key", "castleDoorKey");
     player.back();
@@ -149,6 +153,16 @@ TEST_P(Castle, RefusesWhatIsWrongAndNeverHoldsTheWaxTwice) {
     player.use("customShapeSpikey");
     EXPECT_FALSE(player.sees("steps"));
     EXPECT_THAT(player.items(), testing::ElementsAre("customShapeSpikey"));
+}
+
+TEST_P(Castle, ShowsTheCompletedCrestOnTheTableWithItsWaxStarWhereItWasLaid) {
+    player.visit("stage1-castle-table");
+    EXPECT_FALSE(player.sees("crest"));
+    player.back();
+    findDoorKey(player, 2);
+    player.visit("stage1-castle-table");
+    EXPECT_TRUE(player.sees("crest"));
+    EXPECT_EQ(player.prop("crest").as<mivra::props::States>().getState(), "2");
 }
 
 PLAY_IN_EVERY_WAY(Castle);

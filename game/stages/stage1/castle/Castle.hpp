@@ -29,11 +29,16 @@ inline constexpr StageFlag boxUnlocked{stages::table, "boxUnlocked"};
 inline constexpr StageFlag goldenShapesPlaced{stages::table, "goldenShapesPlaced"};
 inline constexpr StageFlag customShapePlaced{stages::table, "customShapePlaced"};
 inline constexpr StageFlag crestCompleted{stages::table, "flagCompleted"};
+/// What lies in each of the crest's eight slots: a symbol's name, or "empty".
+inline constexpr StageFlag crestPositions{stages::crest, "positions"};
 inline constexpr StageFlag shapeInVice{stages::vice, "shapePlaced"};
 
 /// What the one lump of wax becomes at each stop of the vice.
 inline constexpr std::array<std::string_view, 5> customShapes{
     "customShapeOctagon", "customShapePentagon", "customShapeStar1", "customShapeStar2", "customShapeSpikey"};
+
+/// The corner of the completed crest, from 1 to 4, that holds the star of wax.
+int waxCornerOf(const Value& positions);
 
 void addStones(ScriptRegistry& scripts);
 void addLeftDoor(ScriptRegistry& scripts);

@@ -11,6 +11,8 @@ public:
 private:
     void build() override {
         showIf(isSet(boxUnlocked), {"chestOpen"});
+        showIf(isSet(crestCompleted), {"crest"});
+        prop("crest").as<States>().setState(waxCornerOf(get(crestPositions)));
         showIf(isSet(crestCompleted), {"hatch"});
         hideIf(!isSet(crestCompleted) || isSet(mainDoorUnlocked), {"key"});
 

@@ -4,8 +4,6 @@
 namespace game::castle {
 namespace {
 
-constexpr StageFlag positions{stages::crest, "positions"};
-
 using Layout = std::array<std::string, 8>;
 
 constexpr std::string_view vacant = "empty";
@@ -33,7 +31,7 @@ private:
         if (cameFrom(stages::table))
             play("castle-boxOpen");
         showIf(isSet(platePlaced), {"plate"});
-        if (const std::vector<std::string> saved = get(positions).texts(); saved.size() == _layout.size())
+        if (const std::vector<std::string> saved = get(crestPositions).texts(); saved.size() == _layout.size())
             std::ranges::copy(saved, _layout.begin());
         layOut();
 
@@ -61,7 +59,7 @@ private:
             if (place != _layout.end())
                 symbol->setPosition(slots.at(place - _layout.begin())->getPosition());
         }
-        set(positions, Value::listOf(_layout));
+        set(crestPositions, Value::listOf(_layout));
     }
 
     void carry(const Drag& drag) {
@@ -115,6 +113,12 @@ private:
 };
 
 } // namespace
+
+int waxCornerOf(const Value& positions) {
+    const std::vector<std::string> slots = positions.texts();
+    const auto wax = std::ranges::find(slots, std::string(waxPrefix) + "3");
+    return wax != slots.end() && wax - slots.begin() < 4 ? int(wax - slots.begin()) + 1 : 4;
+}
 
 void addCrest(ScriptRegistry& scripts) {
     scripts.add<Crest>(stages::crest, stages::table);
