@@ -51,7 +51,7 @@ private:
         if (isHeld(areaKey(order().getCurrentArea())))
             say("|This key has come back with me. There must be a door for it downstairs.|");
         else
-            mivra.messages->show({{"|Back again, and my pockets are empty. Things slip away here.|"},
+            mivra.messages->show({{"|Back again, and what I found in there has slipped away.|"},
                                   {"|That wasn't how it went. The order feels wrong.|"},
                                   {"|My diary had dates in it. Perhaps I should load the plates as it happened.|"}});
     }
