@@ -53,6 +53,7 @@ def classroom():
     s.layer("wallBoxOpen", TuckOpen=1)
     s.layer("wallBoxSlide", SlideIn=1, over=dict(TuckOpen=1), within=placed("StoredSlide", "AtWallBox"))
     s.layer("cylinderBoxOpen", DrumOpen=1, within=flap)
+    s.layer("drumStars", StarsLit=1, within=placed(box((-0.37, 0.1, -0.02), (0.37, 0.42, 0.3)), "AtDrum"))
     s.spot("drum", placed(box((-0.37, 0, 0), (0.37, 0.4, 0.01)), "AtDrum"), name="star drum", stage=f"{SCHOOL}-cylinderPuzzle")
     s.spot("globe", placed("GlobeBall", "AtGlobe"), name="globe", stage=f"{SCHOOL}-globe")
     s.layer("drained", Drained=1, within=placed("LavaSpace", "AtVolcano"))

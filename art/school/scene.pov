@@ -5,6 +5,7 @@
 //   LongOpen, PoleIn    the long box and its pole    Signal      its lamps: 1 green, -1 red     Tiles   its flags, raised
 //   TuckOpen, SlideIn   the wall box, and the slide  Pressed     its lit button: the counter's number, negative for down
 //   DrumOpen, DoorKey   the star drum's flap         Loaded      the slide in the projector     Drained   the volcano's lava
+//   StarsLit     the star drum's stars, lit as its answer wants
 //   Luggage      a suitcase from another memory, in front of the door
 
 #include "furnishings.inc"

@@ -137,6 +137,17 @@ TEST_P(School, RefusesWrongAnswersAndShowsNothingOnAScreenWithoutASlide) {
     EXPECT_TRUE(player.sees("screenDownClue"));
 }
 
+TEST_P(School, LightsTheStarDrumInTheRoomOnceItIsSolved) {
+    player.visit("stage1-school-cylinderPuzzle");
+    setDiscs(player, {5, 7, 8});
+    player.back();
+    EXPECT_FALSE(player.sees("drumStars"));
+    player.visit("stage1-school-cylinderPuzzle");
+    setDiscs(player, {7, 8, 5});
+    player.back();
+    EXPECT_TRUE(player.sees("drumStars"));
+}
+
 TEST_P(School, TheGlobeStopsAtBothEnds) {
     const auto globe = [&]() -> auto& {
         return player.prop("globeAnim").as<mivra::props::Animation>();

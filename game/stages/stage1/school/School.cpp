@@ -19,7 +19,7 @@ private:
 
         showIf(isSet(longBoxUnlocked), {"longBoxOpen"});
         showIf(isSet(longBoxUnlocked) && !wasPickedUp("projectorPole") && !isSet(screenDown), {"pole"});
-        showIf(isSet(cylinderUnlocked), {"cylinderBoxOpen"});
+        showIf(isSet(cylinderUnlocked), {"cylinderBoxOpen", "drumStars"});
         showIf(isSet(wallBoxUnlocked), {"wallBoxOpen"});
         hideIf(!isSet(wallBoxUnlocked) || wasPickedUp("projectorSlide"), {"wallBoxSlide"});
         showIf(wasPickedUp("glowingJar"), {"drained"});
