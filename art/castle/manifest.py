@@ -18,6 +18,8 @@ def hall():
     s.layer("leftDoorShape", Octagon=1, within=placed("Seal(1)", "AtLeftDoor"))
     s.layer("rightDoorShape", Pentagon=1, within=placed("Seal(2)", "AtLeftDoor"))
     s.layer("jarGlow", JarSet=1, within=right_way)
+    s.states("viceStop", {stop: dict(Handle=stop, Rams=rams) for stop, rams in enumerate((1, 4, 9, 15, 21), 1)},
+             within=placed(box((-0.34, -0.25, 0), (0.36, 0.22, 0.1)), "AtVice"))
     s.layer("shapeInVice", Moulded=1, within=placed("ViceMouth", "AtVice"))
     s.spot("leftDoor", left_way, name="stone door", stage=f"{CASTLE}-leftDoor")
     s.spot("rightDoor", right_way, name="stairs", verb="goTo")

@@ -6,7 +6,7 @@
 //   Octagon, Pentagon   the left door's two seals           Shapes, ChestKey   what lies behind it
 //   Plate       1 on the artefact, 2 on the device          Lit           the device's step, 1 to 9
 //   Pressed     the artefact's sunken stone                 Niche, Lump   its hatch, and the wax inside
-//   Rams        the vice's setting, 1 to 21 (0: left out)   Moulded       the wax in it      Handle   its slider
+//   Rams        the vice's setting, 1 to 21 (0: left out)   Moulded       the wax in it      Handle   its slider's stop, 1 to 5
 //   Lid         the chest      Pushed   the device's button      Trap, DoorKey   the table's hatch, and the key inside
 //   Completed   the crest in the chest, its wax star in corner WaxCorner (1 to 4)
 

@@ -155,6 +155,13 @@ TEST_P(Castle, RefusesWhatIsWrongAndNeverHoldsTheWaxTwice) {
     EXPECT_THAT(player.items(), testing::ElementsAre("customShapeSpikey"));
 }
 
+TEST_P(Castle, ShowsTheViceInTheHallAtTheStopItWasLeftAt) {
+    const auto stop = [&] { return player.prop("viceStop").as<mivra::props::States>().getState(); };
+    EXPECT_EQ(stop(), "1");
+    mould(player, -45, "customShapePentagon");
+    EXPECT_EQ(stop(), "2");
+}
+
 TEST_P(Castle, ShowsTheCompletedCrestOnTheTableWithItsWaxStarWhereItWasLaid) {
     player.visit("stage1-castle-table");
     EXPECT_FALSE(player.sees("crest"));

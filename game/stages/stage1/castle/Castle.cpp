@@ -3,6 +3,8 @@
 #include "game/scripts/MainStage.hpp"
 #include "game/stages/stage1/hospital/Hospital.hpp"
 
+#include <algorithm>
+
 namespace game::castle {
 namespace {
 
@@ -25,6 +27,7 @@ private:
         hideIf(!isSet(doorOpen) || isSet(goldenShapesPlaced), {"shapesOnStairs"});
         showIf(isSet(sealPlaced(2)), {"rightDoorShape"});
         showIf(isSet(jarPlaced), {"jarGlow"});
+        prop("viceStop").as<States>().setState(std::clamp(get(viceStop).integer(1), 1, 5));
         showIf(isSet(shapeInVice), {"shapeInVice"});
         hideIf(isSet(platePlaced), {"plate"});
         showIf(isSet(boxUnlocked), {"chestOpen"});

@@ -32,6 +32,8 @@ inline constexpr StageFlag crestCompleted{stages::table, "flagCompleted"};
 /// What lies in each of the crest's eight slots: a symbol's name, or "empty".
 inline constexpr StageFlag crestPositions{stages::crest, "positions"};
 inline constexpr StageFlag shapeInVice{stages::vice, "shapePlaced"};
+/// The vice's slider, at one of its five stops.
+inline constexpr StageFlag viceStop{stages::vice, "currentIndex"};
 
 /// What the one lump of wax becomes at each stop of the vice.
 inline constexpr std::array<std::string_view, 5> customShapes{

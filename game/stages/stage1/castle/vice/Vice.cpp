@@ -6,7 +6,6 @@ namespace game::castle {
 namespace {
 
 constexpr StageFlag currentFrame{stages::vice, "currentFrame"};
-constexpr StageFlag currentIndex{stages::vice, "currentIndex"};
 
 /// For each of the five shapes, the picture that shows it and the slider's height from the centre.
 constexpr std::array<float, 5> stopPictures{1, 4, 9, 15, 21};
@@ -63,7 +62,7 @@ private:
     void letGo() {
         const int nearest = nearestStop(stopPictures, float(_picture));
         const int picture = int(stopPictures[nearest - 1]);
-        set(currentIndex, nearest);
+        set(viceStop, nearest);
         set(currentFrame, picture);
         placeSlider(stopHeights[nearest - 1]);
         snapTo(picture);
@@ -86,7 +85,7 @@ private:
     }
 
     void placeSlider(float height) { prop("slider").visual().y = centre().y + height; }
-    int stop() const { return std::clamp(get(currentIndex).integer(1), 1, int(stopHeights.size())); }
+    int stop() const { return std::clamp(get(viceStop).integer(1), 1, int(stopHeights.size())); }
 
     int _picture = 1;
     bool _isSnapping = false;
