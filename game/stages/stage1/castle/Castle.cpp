@@ -3,8 +3,6 @@
 #include "game/scripts/MainStage.hpp"
 #include "game/stages/stage1/hospital/Hospital.hpp"
 
-#include <algorithm>
-
 namespace game::castle {
 namespace {
 
@@ -27,7 +25,7 @@ private:
         hideIf(!isSet(doorOpen) || isSet(goldenShapesPlaced), {"shapesOnStairs"});
         showIf(isSet(sealPlaced(2)), {"rightDoorShape"});
         showIf(isSet(jarPlaced), {"jarGlow"});
-        prop("viceStop").as<States>().setState(std::clamp(get(viceStop).integer(1), 1, 5));
+        prop("viceStop").as<States>().setState(viceStopOf(get(viceStop)));
         showIf(isSet(shapeInVice), {"shapeInVice"});
         hideIf(isSet(platePlaced), {"plate"});
         showIf(isSet(boxUnlocked), {"chestOpen"});

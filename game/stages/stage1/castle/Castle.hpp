@@ -41,6 +41,8 @@ inline constexpr std::array<std::string_view, 5> customShapes{
 
 /// The corner of the completed crest, from 1 to 4, that holds the star of wax.
 int waxCornerOf(const Value& positions);
+/// The stop, from 1 to 5, at which the vice's slider was left.
+int viceStopOf(const Value& stop);
 
 void addStones(ScriptRegistry& scripts);
 void addLeftDoor(ScriptRegistry& scripts);

@@ -1,5 +1,6 @@
 #include "game/stages/stage1/castle/Castle.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game::castle {
@@ -85,13 +86,17 @@ private:
     }
 
     void placeSlider(float height) { prop("slider").visual().y = centre().y + height; }
-    int stop() const { return std::clamp(get(viceStop).integer(1), 1, int(stopHeights.size())); }
+    int stop() const { return viceStopOf(get(viceStop)); }
 
     int _picture = 1;
     bool _isSnapping = false;
 };
 
 } // namespace
+
+int viceStopOf(const Value& stop) {
+    return std::clamp(stop.integer(1), 1, int(stopHeights.size()));
+}
 
 void addVice(ScriptRegistry& scripts) {
     scripts.add<Vice>(stages::vice, stages::main);
