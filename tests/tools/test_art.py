@@ -13,7 +13,7 @@ from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
-from art import definition, geometry, manifest, povray, project, tree  # noqa: E402
+from art import definition, gaps, geometry, imaging, manifest, povray, project, tree  # noqa: E402
 from art.build import build  # noqa: E402
 
 
@@ -159,6 +159,46 @@ class Rendering(unittest.TestCase):
             self.assertEqual(record.state_of(location.targets[0]), "altered")
         finally:
             (self.folder / "wall/manifest.py").write_text(MANIFEST)
+
+
+class Bounds(unittest.TestCase):
+    def test_a_speck_that_cannot_be_seen_does_not_widen_a_layer(self):
+        alpha = np.zeros((40, 80), np.float32)
+        alpha[10:20, 10:20] = 1
+        alpha[10:20, 20:30] = 0.01  # the tail of a soft shadow, joined to what casts it
+        alpha[30:32, 70:72] = 0.02  # a speck of noise, apart
+        bounds = imaging.bounds(imaging.seen(alpha, 0.006, 8 / 255), geometry.Rect(0, 0, 80, 40), 1)
+        self.assertEqual(bounds, geometry.Rect(10, 10, 30, 20))
+
+
+GAPS = """
+s = stage("wall", panel((0, 0, 0), 0.7, flat=True))
+s.layer("tile", Placed=1, name="tile")
+s.layer("glint", Glint=1, passing=True)
+s = stage("wall-near", panel((0.08, 0.04, 0), 0.2, flat=True))
+"""
+
+
+@unittest.skipUnless(shutil.which("povray"), "needs POV-Ray")
+class Gaps(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        for module, name in ((manifest, "ART"), (povray, "WORK")):
+            self.enterContext(mock.patch.object(module, name, self.folder))
+        (self.folder / "wall").mkdir()
+        (self.folder / "wall/scene.pov").write_text(SCENE + "#if (Glint) sphere { <0.13, 0, -0.05>, 0.02 pigment { rgb 1 } } #end\n")
+
+    def gaps(self, text):
+        (self.folder / "wall/manifest.py").write_text(text)
+        location = manifest.Location("wall")
+        return [str(gap) for gap in gaps.gaps_in(location, povray.Renderer(location, urgent=True))]
+
+    def test_a_view_that_sees_another_stage_change_needs_a_picture_of_it(self):
+        found = self.gaps(GAPS)
+        self.assertEqual(len(found), 1, found)
+        self.assertTrue(found[0].startswith("wall-near shows Placed=1 at "), found)
+        self.assertEqual(self.gaps(GAPS + 's.layer("tile", Placed=1)\n'), [])
+        self.assertEqual(self.gaps(GAPS + "s.never(Placed=1)\n"), [])
 
 
 if __name__ == "__main__":

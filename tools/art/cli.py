@@ -5,7 +5,7 @@ import sys
 import time
 from fnmatch import fnmatch
 
-from . import definition, sheet, tree
+from . import definition, gaps, sheet, tree
 from .build import build
 from .manifest import Location, all_locations
 from .povray import DRAFT, FINAL, Renderer
@@ -32,6 +32,7 @@ def _parser():
         command.add_argument("targets", nargs="*", help="stages or pictures, by the end of their name; * matches")
         command.add_argument("--fresh", action="store_true", help="write stage.cfg from the manifest alone")
     commands.add_parser("check", help="list what would not be rebuilt as it is committed").add_argument("locations", nargs="*")
+    commands.add_parser("gaps", help="list the states that a view shows with no picture for them").add_argument("locations", nargs="*")
     return parser
 
 
@@ -110,10 +111,21 @@ def _check(arguments):
     return 1 if unfinished else 0
 
 
+def _gaps(arguments):
+    started, found = time.monotonic(), 0
+    for location in map(Location, arguments.locations or all_locations()):
+        renderer = Renderer(location, urgent=True)
+        for gap in gaps.gaps_in(location, renderer):
+            print(f"{location.name}: {gap}", flush=True)
+            found += 1
+    print(f"{found} found in {time.monotonic() - started:.0f} s")
+    return 1 if found else 0
+
+
 def main():
     arguments = _parser().parse_args()
     try:
-        return {"draft": _render, "final": _render, "accept": _accept, "check": _check}[arguments.command](arguments)
+        return {"draft": _render, "final": _render, "accept": _accept, "check": _check, "gaps": _gaps}[arguments.command](arguments)
     except ArtError as error:
         print(error, file=sys.stderr)
         return 1

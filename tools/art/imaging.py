@@ -87,6 +87,16 @@ def bounds(mask, rect, density):
                 rect.left + (columns[-1] + 1) / density, rect.top + (rows[-1] + 1) / density).snapped()
 
 
+def seen(alpha, faint, visible):
+    """What is above `faint`, in the patches of it that reach `visible` somewhere: a soft shadow keeps its tail,
+    and a stray speck of noise is dropped."""
+    regions, count = ndimage.label(alpha > faint)
+    if not count:
+        return regions > 0
+    peaks = np.asarray(ndimage.maximum(alpha, regions, range(1, count + 1)))
+    return np.isin(regions, 1 + np.flatnonzero(peaks >= visible))
+
+
 def difference(before, after):
     return np.abs(after - before).max(axis=2)
 

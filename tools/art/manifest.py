@@ -76,6 +76,7 @@ class Entry:
     keys: dict
     listed: bool
     key: str = None  # in the record of a stage's pictures: the file, and which of the entries that share it
+    passing: bool = field(default=False, repr=False)  # shown only while its own stage is: a press, a running sequence
 
 
 @dataclass
@@ -92,6 +93,7 @@ class Stage:
     anchors: dict = field(default_factory=dict)
     objects: dict = field(default_factory=dict)  # to be located on the screen; used as ordered sets
     points: dict = field(default_factory=dict)
+    unseen: dict = field(default_factory=dict, repr=False)  # states in which the game shows another stage instead
 
     @property
     def folder(self):
@@ -99,6 +101,11 @@ class Stage:
 
     def value_of(self, switch):
         return self.switches.get(switch, self.location.switches[switch])
+
+    def never(self, **switches):
+        """The game never shows this stage in these states, so it needs no picture of them."""
+        self.location.take_switches(dict(switches))
+        self.unseen.update({name: set(each) if _is_series(each) else {each} for name, each in switches.items()})
 
     def script(self, name, **parameters):
         self.config.setdefault("scripts", [{"name": "stage"}]).append({"name": name, "shared": True, **parameters})
@@ -181,9 +188,10 @@ class Stage:
             raise ArtError(f"{self.name}: {id} is not rendered, so the switch {stray[0]} means nothing to it")
         namesakes = Counter(entry.id for entry in self.entries)[id]
         file = keys.pop("file", f"{id}-{namesakes + 1}" if namesakes else id)
-        hit, listed = self._object(keys.pop("hit", None)), keys.pop("listed", True)
+        hit, listed, passing = self._object(keys.pop("hit", None)), keys.pop("listed", True), keys.pop("passing", False)
         sharers = sum(entry.file == file for entry in self.entries)
-        self.entries.append(Entry(id, maker, file, hit, keys, listed, f"{file}#{sharers + 1}" if sharers else file))
+        key = f"{file}#{sharers + 1}" if sharers else file
+        self.entries.append(Entry(id, maker, file, hit, keys, listed, key, passing))
 
 
 @dataclass

@@ -20,7 +20,7 @@ VARIANTS = ((4, ".webp"), (2, None))
 COARSE = 2  # the density of what is gone in a blink: an animation's frames, a video
 
 # Part of every fingerprint. Raise it with any change of the tool that makes other pixels from the same sources.
-RENDERING = 2
+RENDERING = 3
 
 
 class ArtError(Exception):

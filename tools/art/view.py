@@ -17,6 +17,7 @@ from .slots import in_parallel
 _WINDOW_MARGIN = 10  # units: room for soft shadows, which a probe lacks
 _MATTE_BRIGHTNESS = 1000
 _FAINTEST = 0.006  # the least opacity that a layer keeps room for
+_VISIBLE = 8 / 255  # the least opacity that shows on a screen: a speck that never reaches it does not widen a layer
 _GRID = 20  # rays across an object, in render.inc
 
 
@@ -102,7 +103,7 @@ class View:
             body[window.slices(self._density, region)] = self._body(before, after, window)
             new, mask = imaging.thinned(old, new, mask, body)
             core = core & (body > 0.5) if (core & (body > 0.5)).any() else core
-        rect = imaging.bounds(mask > _FAINTEST, region, self._density) or Rect.centred(*window.centre, 2, 2).snapped()
+        rect = imaging.bounds(imaging.seen(mask, _FAINTEST, _VISIBLE), region, self._density) or Rect.centred(*window.centre, 2, 2).snapped()
         return Cut(self._finished(new, mask, region).within(rect), rect, imaging.bounds(core, region, self._density))
 
     def alone(self, thing, switches):
