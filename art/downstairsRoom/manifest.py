@@ -16,45 +16,69 @@ NEXT_PLATES = {1: ["airport", "arcade", "cinema", "temple"], 2: ["alley", "bar",
                3: ["cell", "court", "hotel", "underpass"]}
 LIGHT = (240, 247, 255)
 DOOR_FRAMES = 29
+FRAME_WIDTH = 700  # units across a picture
 
 
-def doorway_pixels(view):
-    rows, columns = view.extent("Doorway").slices(2)
+OPEN = math.radians(84)  # how far the door swings
+
+
+def doorway_pixels(view, density):
+    rows, columns = view.extent("Doorway").slices(density)
     return columns.start, rows.start, columns.stop, rows.stop
 
 
 def spill(view, size, share):
-    """Light from a doorway that is open by `share`: a glow round it, and a path across the floor."""
-    left, top, right, bottom = doorway_pixels(view)
+    """Light from a doorway that is open by `share`, in a picture of `size`: a glow round it, and a path across the
+    floor."""
+    scale = size[0] / FRAME_WIDTH / 2  # its measures below are in pixels at two a unit
+    left, top, right, bottom = doorway_pixels(view, 2 * scale)
     left = right - (right - left) * share
     gap, path = Image.new("L", size), Image.new("L", size)
     ImageDraw.Draw(gap).rectangle((left, top, right, bottom), 255)
-    ImageDraw.Draw(path).polygon([(left, bottom), (right, bottom), (right + 130, size[1]), (left + 130 - 260 * share, size[1])], 80)
-    glow = ImageChops.add(gap.filter(ImageFilter.GaussianBlur(45)).point(lambda value: value * 0.8), path.filter(ImageFilter.GaussianBlur(9)))
+    reach, swing = 130 * scale, 260 * scale * share
+    ImageDraw.Draw(path).polygon([(left, bottom), (right, bottom), (right + reach, size[1]), (left + reach - swing, size[1])], 80)
+    glow = ImageChops.add(gap.filter(ImageFilter.GaussianBlur(45 * scale)).point(lambda value: value * 0.8),
+                          path.filter(ImageFilter.GaussianBlur(9 * scale)))
     return ImageChops.lighter(gap, glow)
+
+
+def with_door_open(view, room, angle):
+    """The room with its own door swung away by `angle` into the light beyond, at the density of the picture given.
+    The leaf is cut from the closed door and turned in perspective, which saves tracing every step of it."""
+    if not angle:
+        return room
+    left, top, right, bottom = doorway_pixels(view, room.width / FRAME_WIDTH)
+    leaf = room.crop((left, top, right, bottom))
+    centre, horizon = room.width / 2, room.height / 2 - top
+    nearness = 1 / (1 + 0.2 * math.sin(angle))
+    edge = centre + (left - centre + (right - left) * math.cos(angle)) * nearness
+    width = max(1, round(edge - left))
+    picture = room.copy()
+    picture.paste(LIGHT, mask=spill(view, room.size, 1 - width / leaf.width))
+    picture.paste(LIGHT, (left, top, right, bottom))
+    spread = 1 / nearness
+    corners = (0, 0, 0, leaf.height, leaf.width, horizon + (leaf.height - horizon) * spread, leaf.width, horizon * (1 - spread))
+    swung = leaf.transform((width, leaf.height), Image.QUAD, corners, Image.BICUBIC, fillcolor=LIGHT)
+    picture.paste(Image.blend(swung, Image.new("RGB", swung.size, LIGHT), 0.35 * math.sin(angle)), (left, top))
+    return picture
+
+
+def home(view, area):
+    return view.whole(dict(Furnished=area, Decorated=area)).image
 
 
 def door_opening(area):
     def paint(view, frame):
-        """The leaf is cut from the finished room and swung away in perspective, which saves tracing every frame."""
-        room = view.whole(dict(Furnished=area, Decorated=area)).image
-        left, top, right, bottom = doorway_pixels(view)
-        leaf = room.crop((left, top, right, bottom))
-        yield room
-        for number in range(1, DOOR_FRAMES):
-            angle = math.radians(84) * (1 - math.cos(math.pi * number / (DOOR_FRAMES - 1))) / 2
-            nearness = 1 / (1 + 0.2 * math.sin(angle))
-            edge = 700 + (left - 700 + (right - left) * math.cos(angle)) * nearness
-            width = max(1, round(edge - left))
-            picture = room.copy()
-            picture.paste(LIGHT, mask=spill(view, room.size, 1 - width / leaf.width))
-            picture.paste(LIGHT, (left, top, right, bottom))
-            horizon, spread = 360 - top, 1 / nearness
-            corners = (0, 0, 0, leaf.height, leaf.width, horizon + (leaf.height - horizon) * spread, leaf.width, horizon * (1 - spread))
-            swung = leaf.transform((width, leaf.height), Image.QUAD, corners, Image.BICUBIC, fillcolor=LIGHT)
-            picture.paste(Image.blend(swung, Image.new("RGB", swung.size, LIGHT), 0.35 * math.sin(angle)), (left, top))
-            yield picture
+        """Frames of the room of that area whose door swings open, eased in and out, ending where `room` is."""
+        room = home(view, area)
+        for number in range(DOOR_FRAMES):
+            yield with_door_open(view, room, OPEN * (1 - math.cos(math.pi * number / (DOOR_FRAMES - 1))) / 2)
     return paint
+
+
+def opened_rooms(view, frame):
+    """A state for each area: its room as its door animation leaves it."""
+    return {area: with_door_open(view, home(view, area), OPEN) for area in range(1, 5)}
 
 
 def belongings(area):
@@ -81,7 +105,7 @@ def thoughts(view, frame):
 s = stage("downstairsRoom", Camera((0, 1.25, -1.7), (0, 1.25, 3), 76), exposure=1.1)
 s.spot("emblems", box((-1.6, 1.45, 3), (-.8, 1.75, 3)), name="emblems", description="A kite and a heart. The good years.")
 s.spot("emblems", box((.8, 1.45, 3), (1.6, 1.75, 3)), name="emblems", description="An hourglass and a moon. I like these less.")
-s.backdrop("room", DoorOpen=1, z=0.1)
+s.painted("room", opened_rooms, z=0.1)
 s.spot("door", "Doorway", name="door", verb="open")
 s.layer("lock", Locked=1)
 s.painted("blankOpen", white_light, on="Doorway")

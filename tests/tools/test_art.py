@@ -13,7 +13,7 @@ from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
-from art import definition, gaps, geometry, imaging, manifest, povray, project, tree  # noqa: E402
+from art import definition, gaps, geometry, imaging, manifest, povray, project, props, tree  # noqa: E402
 from art.build import build  # noqa: E402
 
 
@@ -40,6 +40,32 @@ class Definitions(unittest.TestCase):
         ]})
         self.assertEqual(definition.merged(merged, {}, props), merged)
         self.assertEqual(json.loads(definition.formatted(merged)), merged)
+
+
+class Paintings(unittest.TestCase):
+    class View:
+        @staticmethod
+        def extent(thing):
+            return thing
+
+    def paint(self, density):
+        colours = {1: (200, 0, 0), 2: (0, 0, 200)}
+        painted = props.Painted(lambda view, rect: {state: Image.new("RGB", rect.size_in_pixels(density), colour)
+                                                    for state, colour in colours.items()}, "", geometry.WHOLE, 3)
+        return painted.make(self.View(), "tint", "game/stages/wall")
+
+    def test_pictures_painted_by_state_make_a_states_prop(self):
+        made = self.paint(project.DENSITY)
+        self.assertEqual(made.visual, {"type": "states", "x": 0, "y": 0, "width": 700, "height": 360, "states": {
+            "1": {"path": "game/stages/wall/tint/1.jpg"}, "2": {"path": "game/stages/wall/tint/2.jpg"}}})
+        self.assertEqual({path: image.getpixel((0, 0)) for path, image in made.pictures.items()},
+                         {"tint/1.jpg": (200, 0, 0), "tint/2.jpg": (0, 0, 200)})
+        self.assertEqual(made.density, project.DENSITY)
+
+    def test_states_painted_at_the_coarser_density_are_kept_at_it(self):
+        made = self.paint(project.COARSE)
+        self.assertEqual(made.density, project.COARSE)
+        self.assertEqual({image.size for image in made.pictures.values()}, {geometry.WHOLE.size_in_pixels(project.COARSE)})
 
 
 SCENE = """

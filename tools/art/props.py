@@ -35,8 +35,8 @@ def _states(name, cuts, folder, suffix="png"):
     visual = {"type": "states", **rect.placement(),
               "states": {state: {"path": f"{folder}/{path}"} for state, path in paths.items()}}
     cores = [cut.core for cut in cuts.values() if cut.core]
-    return Made(visual, {paths[state]: cut.within(rect) for state, cut in cuts.items()},
-                list(cuts.values())[-1], union(cores) if cores else None)
+    images = {paths[state]: cut.image if cut.rect == rect else cut.within(rect) for state, cut in cuts.items()}
+    return Made(visual, images, list(cuts.values())[-1], union(cores) if cores else None)
 
 
 def hotspot(area, visual):
@@ -159,12 +159,17 @@ class Painted:
         rect = view.extent(self.on).snapped()
         result = self.paint(view, rect)
         if isinstance(result, Image.Image):
-            made = _texture(f"{name}.{_suffix_for(result)}", Cut(result, rect))
-            # A painting may be made at the coarser density, where it is as sharp as it needs to be.
-            made.density = DENSITY if result.size == rect.size_in_pixels(DENSITY) else COARSE
-            return made
-        images = list(result)
-        return _animation(name, _suffix_for(images[0]), images, rect, self.time)
+            made, sample = _texture(f"{name}.{_suffix_for(result)}", Cut(result, rect)), result
+        elif isinstance(result, dict):
+            cuts = {str(state): Cut(image, rect) for state, image in result.items()}
+            sample = next(iter(result.values()))
+            made = _states(name, cuts, folder, _suffix_for(sample))
+        else:
+            images = list(result)
+            return _animation(name, _suffix_for(images[0]), images, rect, self.time)
+        # A painting may be made at the coarser density, where it is as sharp as it needs to be.
+        made.density = DENSITY if sample.size == rect.size_in_pixels(DENSITY) else COARSE
+        return made
 
 
 def _suffix_for(image):

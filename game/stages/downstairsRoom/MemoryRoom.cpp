@@ -35,7 +35,12 @@ private:
         const bool isPortalOpen = isSet(doorUnlocked(areaCount));
         hide({"items", "itemsAndRoom", "doorAnimation"});
         hideIf(isOpen, {"lock", "door"});
-        showIf(isOpen && !isPortalOpen, {"room", "blankOpen"});
+        // The emblems are the cellar's own, and answer only while no room of the past lies over its wall.
+        showIf(!isOpen, {"emblems"});
+        // The area's own room, as its door animation leaves it; behind door 4 the portal's light falls over it.
+        prop("room").as<States>().setState(_area);
+        showIf(isOpen, {"room"});
+        showIf(isOpen && !isPortalOpen, {"blankOpen"});
         showIf(isOpen && _area < areaCount && !arePlatesCollected(_area + 1), {"plate"});
         showIf(isPortalOpen, {"portalDoor", "neuronAnim"});
         if (_area == areaCount)
@@ -87,7 +92,7 @@ private:
     void unlock() {
         set(doorUnlocked(_area));
         useUp(areaKey(_area));
-        hide({"door"});
+        hide({"door", "emblems"});
         tween(prop("lock"), {.time = 250, .alpha = unlit});
         play("generic-doorUnlock");
 
