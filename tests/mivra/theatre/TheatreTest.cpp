@@ -250,6 +250,27 @@ TEST_F(TheatreTest, TheFirstSizeOfAPictureIsKeptBetweenRuns) {
     }
 }
 
+TEST_F(TheatreTest, LoadStageTypedAtTheMenuGoesStraightThere) {
+    start({.system = device::simulator()});
+    ASSERT_TRUE(core().frontend->isOpen());
+    core().frontend->hidePopup();
+    hooks.take();
+    game->Brondel().Terminal.submit("loadStage blue");
+    game->waitForStage();
+    game->step();
+
+    EXPECT_FALSE(core().frontend->isOpen());
+    EXPECT_EQ(game->stageName(), "blue");
+    EXPECT_THAT(hooks.take(),
+                ElementsAre("blue:build", "blue:load", "blue:preChange", "blue:arrive", "blue:postBuild"));
+    EXPECT_EQ(colourAt(fromCentre({0, -60})), "blue");
+    game->pressKey("escape");
+    EXPECT_TRUE(core().frontend->isOpen());
+    game->pressKey("escape");
+    EXPECT_EQ(game->stageName(), "blue");
+    EXPECT_THAT(hooks.take(), ElementsAre("blue:destroy", "blue:build", "blue:load", "blue:arrive", "blue:postBuild"));
+}
+
 TEST_F(TheatreTest, TheDeveloperDragsPropsAndDrawsHotspots) {
     start({.system = device::simulator()}).enter("red");
     hooks.take();
