@@ -21,7 +21,8 @@ EngineOptions EngineOptions::forThisComputer(bool isSimulator) {
     };
     if (isSimulator) {
         options.system.environment = "simulator";
-        // The caches and translations that the simulator writes belong in the checkout, not in the build.
+        // The translations that the simulator rebuilds belong in the checkout, not in the build. It writes no cache
+        // there: those go with the player's data.
         std::ranges::reverse(options.roots.resources);
     }
     return options;

@@ -50,10 +50,10 @@ Value scan(const Utilities& utilities) {
 
 std::vector<ListedSound> listSounds(const Context& context) {
     Utilities& utilities = context.Brondel.Utilities;
-    const bool isSimulator = context.Brondel.Device.isSimulator();
-    const Value listing = isSimulator ? scan(utilities) : utilities.decodeJsonFile(listingFile);
-    if (isSimulator)
-        utilities.jsonEncodeFile(listing, listingFile, platform::Directory::Resource);
+    // The simulator sees sounds as they come and go. It writes no listing: the build makes the one that ships
+    // (cmake/AudioListing.cmake), and the simulator's resource directory is the checkout, where a run leaves nothing.
+    const Value listing =
+        context.Brondel.Device.isSimulator() ? scan(utilities) : utilities.decodeJsonFile(listingFile);
 
     std::vector<ListedSound> sounds;
     for (const Value& entry : listing.list())

@@ -50,8 +50,12 @@
 #include "mivra/photoAlbum/PhotoAlbum.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "mivra/theatre/Theatre.hpp"
+#include "platform/base/Log.hpp"
 #include "platform/display/Display.hpp"
+#include "platform/files/Files.hpp"
 #include "platform/time/Clock.hpp"
+
+#include <fmt/core.h>
 
 namespace mivra {
 
@@ -70,6 +74,7 @@ void create(std::unique_ptr<M>& field, const Context& context) {
 Core::Core(platform::Engine& engine, brondel::Foundation& foundation, const ScriptRegistry& scripts,
            const ovrisk::Ovrisk& splash)
     : Context{engine, foundation, *this}, scripts(scripts) {
+    removeUnfinishedWrites();
     initFoundation();
     createManagers();
     registerCommands();
@@ -82,6 +87,21 @@ Core::~Core() {
     theatre->destroyAllStages();
     engine.lifetimes.collect();
     Brondel.Error.setCallback({});
+}
+
+// At start, before the game saves anything. Only the game writes in these folders, and it finishes every
+// write within the call that starts it, so what is unfinished now was cut off in an earlier run.
+void Core::removeUnfinishedWrites() {
+    std::vector<platform::Path> folders{platform::Path::document(""), platform::Path::document("screenshots")};
+    for (const std::string_view perSlot : {"photos", "notes"})
+        for (const platform::Files::Entry& entry : engine.files.list(platform::Path::document(perSlot)))
+            if (entry.isDirectory)
+                folders.push_back(platform::Path::document(fmt::format("{}/{}", perSlot, entry.name)));
+    for (const platform::Path& folder : folders) {
+        const std::string prefix = folder.name.empty() ? "" : folder.name + "/";
+        for (const std::string& name : engine.files.removeUnfinishedWrites(folder))
+            engine.log.info("Removed '{}{}', left by a write that was cut off", prefix, name);
+    }
 }
 
 void Core::initFoundation() {

@@ -138,6 +138,7 @@ private:
     void importGame(const std::string& gameID);
     void exportGame();
     Value describeForErrorReport() const;
+    void removeUnfinishedWrites();
     int readLastSlotIndex() const;
     void takeUpSlot();
     /// A reset in memory, but for the slot's thumbnail.

@@ -79,12 +79,13 @@ void Screen::addVersionLabel() {
     auto& label = newElement<Label>(
         {.text = fmt::format("{}{} - {}{} [{}]", language.translate("|v|"), mivra.build->versionNumber(),
                              language.translate("|b|"), mivra.build->buildNumber(), engine.system.build),
-         .font = {mivra.fonts->get("systemFont"), style().isDyslexic() ? 5.1f : 6},
-         .width = 150,
-         .align = TextAlign::Right});
+         .font = {mivra.fonts->get("systemFont"), style().isDyslexic() ? 5.1f : 6}});
+    // As wide as its text, so that a screen can see how much of the corner it takes; its right edge is where a box
+    // of text aligned to the right would put it.
     label.x = engine.display.safeBounds().xMax - label.width() / 2 - 5;
     label.y = engine.display.contentHeight() - label.height();
     label.alpha = 0.5f;
+    _versionLabel = label;
 }
 
 void Screen::update(float dt) {

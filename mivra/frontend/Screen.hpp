@@ -43,6 +43,8 @@ public:
     /// In the order of their making, and good for the rest of the frame.
     std::vector<Element*> getElements() const;
     std::vector<Element*> getSelectableElements() const;
+    /// In the bottom right corner of every screen that is not a popup, once it is built.
+    Element* getVersionLabel() const { return _versionLabel.get(); }
     int countSelectableElements() const { return int(getSelectableElements().size()); }
 
     void setFocus(Element* element);
@@ -74,6 +76,7 @@ private:
     /// From `show` until `hide`, even if the screen makes itself invisible in between.
     bool _isShown = false;
     std::vector<Handle<Element>> _elements;
+    Handle<Element> _versionLabel;
     Handle<Element> _focus;
     Handle<Element> _highlighted;
     std::optional<int> _selectedIndex;

@@ -15,10 +15,14 @@ constexpr std::string_view fileName = "textures.pellamCache";
 
 } // namespace
 
-TextureSizeCache::TextureSizeCache(const Context& context)
-    : Context(context), _sizes(Brondel.Utilities.decodeJsonFile(fileName)) {
-    if (!_sizes)
-        _sizes = Brondel.Utilities.decodeJsonFile(fileName, Directory::Documents);
+// The player's copy, and over it a copy that came with the game, whose pictures may have changed since. Both are read:
+// with the shipped copy alone, what the player's had learnt would be written after every stage and never read again.
+TextureSizeCache::TextureSizeCache(const Context& context) : Context(context), _sizes(Value::Map{}) {
+    for (const Directory directory : {Directory::Documents, Directory::Resource}) {
+        const Value copy = Brondel.Utilities.decodeJsonFile(fileName, directory);
+        for (const auto& [key, size] : copy.map())
+            _sizes.set(key, size);
+    }
 }
 
 std::optional<Size> TextureSizeCache::find(std::string_view key) const {
@@ -33,11 +37,12 @@ void TextureSizeCache::remember(std::string_view key, Size size) {
     _isSaved = false;
 }
 
+// With the player's data, in the simulator too: its resource directory is the checkout, where a run must leave nothing,
+// and which is not what ships. On the console's own hardware nothing is written.
 void TextureSizeCache::save() {
-    const bool isSimulator = Brondel.Device.isSimulator();
-    if (std::exchange(_isSaved, true) || (Brondel.Device.isNintendoSwitch() && !isSimulator))
+    if (std::exchange(_isSaved, true) || (Brondel.Device.isNintendoSwitch() && !Brondel.Device.isSimulator()))
         return;
-    Brondel.Utilities.jsonEncodeFile(_sizes, fileName, isSimulator ? Directory::Resource : Directory::Documents);
+    Brondel.Utilities.jsonEncodeFile(_sizes, fileName, Directory::Documents);
 }
 
 void TextureSizeCache::removeFile() {

@@ -48,10 +48,18 @@ Theatre::Theatre(const Context& context)
         "loadStage",
         [this](const Value& arguments) {
             const std::string name = arguments.at(0).text();
-            if (stageFileExists(getStagePath(name)))
-                changeStage(name);
-            else
+            if (!stageFileExists(getStagePath(name))) {
                 Brondel.Terminal.print("Stage not found: " + name);
+                return;
+            }
+            // Typed at the menu, it goes straight to the stage: the menu closes over the stage built here, and
+            // builds no other, as it would to resume the game.
+            const bool isFromMenu = mivra.frontend->isOpen();
+            if (changeStage(name) && isFromMenu) {
+                _isFirstStageLoaded = true;
+                if (mivra.frontend->isOpen())
+                    mivra.frontend->toggle();
+            }
         },
         "Load a stage.");
 }

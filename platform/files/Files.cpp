@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -15,7 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Ends the name of a file while it is written. A crash can leave one behind; the next write reuses it.
+/// Ends the name of a file while it is written. A crash can leave one behind: the next write of the same file reuses
+/// it, and `removeUnfinishedWrites` clears those that no write will come back to.
 constexpr std::string_view partialSuffix = ".partial~";
 
 class Descriptor {
@@ -212,6 +214,23 @@ bool Files::createDirectory(const Path& path) {
         makeFolder(target);
         return kindOf(target) == S_IFDIR;
     });
+}
+
+std::vector<std::string> Files::removeUnfinishedWrites(const Path& folder) {
+    std::vector<std::string> removed;
+    const auto root = writablePath(folder);
+    if (!root)
+        return removed;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(*root, error)) {
+        const std::string name = entry.path().filename();
+        // A folder, a link or anything else that happens to bear the name is no file that `write` made.
+        if (name.ends_with(partialSuffix) && name.size() > partialSuffix.size() && entry.is_regular_file(error) &&
+            !entry.is_symlink(error) && ::unlink(entry.path().c_str()) == 0)
+            removed.push_back(name);
+    }
+    std::ranges::sort(removed);
+    return removed;
 }
 
 bool Files::change(const Path& path, const std::function<bool(const std::string&)>& operation) {

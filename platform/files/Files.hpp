@@ -53,6 +53,9 @@ public:
     /// Removes a file or an empty folder.
     bool remove(const Path& path);
     bool createDirectory(const Path& path);
+    /// Removes what writes that were cut off, by a crash or a kill, left in the folder itself (not below it). A
+    /// finished file is never touched. Answers the names of the files removed.
+    std::vector<std::string> removeUnfinishedWrites(const Path& folder);
 
     /// Why the last change failed, in the system's words.
     const std::string& lastError() const { return _lastError; }

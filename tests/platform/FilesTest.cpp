@@ -50,5 +50,31 @@ TEST(Files, ResourceRootsReadAsOneSortedFolder) {
         EXPECT_EQ(std::ranges::count(names, name), 1) << name;
 }
 
+TEST(Files, OnlyWhatAWriteLeftUnfinishedIsClearedAway) {
+    test::HeadlessEngine engine;
+    Files& files = engine->files;
+    const std::vector<std::string> finished{"slot1.journal",      "slot1-1700000000.jpg",
+                                            "slot1.brondelData",  "slot1.brondelData.damaged",
+                                            "notes.partial~.txt", "partial~"};
+    const std::vector<std::string> unfinished{"slot1-1700000000.jpg.partial~", "slot1-1700000107.jpg.partial~",
+                                              "slot1.journal.partial~"};
+    for (const auto& names : {finished, unfinished})
+        for (const std::string& name : names)
+            ASSERT_TRUE(files.write(Path::document(name), "bytes"));
+    // A folder is no file that a write left, and the folders below are each their owner's.
+    ASSERT_TRUE(files.createDirectory(Path::document("slot2.brondelData.partial~")));
+    ASSERT_TRUE(files.write(Path::document("photos/slot1/1700000000.png.partial~"), "bytes"));
+
+    EXPECT_EQ(files.removeUnfinishedWrites(Path::document("")), unfinished);
+    for (const std::string& name : finished)
+        EXPECT_EQ(files.read(Path::document(name)), "bytes") << name;
+    for (const std::string& name : unfinished)
+        EXPECT_FALSE(files.exists(Path::document(name))) << name;
+    EXPECT_TRUE(files.isDirectory(Path::document("slot2.brondelData.partial~")));
+    EXPECT_TRUE(files.exists(Path::document("photos/slot1/1700000000.png.partial~")));
+    EXPECT_TRUE(files.removeUnfinishedWrites(Path::document("nowhere")).empty());
+    EXPECT_TRUE(files.removeUnfinishedWrites(Path::document("../temporary")).empty());
+}
+
 } // namespace
 } // namespace platform

@@ -41,11 +41,23 @@ void playUntilKilled(const std::string& disk, int area, int stepsToLive) {
     std::raise(SIGKILL);
 }
 
-/// Without a second loop: whatever was being carried must still be there.
+/// What writes that were cut off left in the save folders, which the start of a game clears away.
+std::vector<std::string> unfinishedWrites(const std::string& disk) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(disk + "/documents", error))
+        if (entry.path().filename().string().ends_with(".partial~"))
+            found.push_back(fs::relative(entry.path(), disk + "/documents").string());
+    return found;
+}
+
+/// Without a second loop: whatever was being carried must still be there, and nothing that the kill cut off.
 [[noreturn]] void finishLoop(const std::string& disk, int area) {
     bool hasKey = false;
     {
         Player player({.windowSize = {640, 360}, .disk = disk});
+        const std::vector<std::string> leftovers = unfinishedWrites(disk);
+        EXPECT_TRUE(leftovers.empty()) << fmt::format("{}", fmt::join(leftovers, ", "));
         player.play();
         player.wait(4000);
         while (game::Location::ofStage(player.stageName())) {

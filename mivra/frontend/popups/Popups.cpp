@@ -148,6 +148,7 @@ std::vector<Popup*> createPopups(const Context& context) {
         &display.add<Popup>(context, "exportFailed",
                             notice("|Export Failed|", "|The game could not be exported.\nPlease try again later.|")),
         &display.add<ImportGamePopup>(context),
+        &display.add<ImportWaitPopup>(context),
         &display.add<Popup>(
             context, "importFailed",
             notice("|Import Failed|", "|No game could be imported with that ID.\nYour slot is as it was.|")),

@@ -31,6 +31,8 @@ constexpr float categoryGap = 14;
 constexpr float dyslexicFactor = 0.65f;
 /// A control that is reached by keys is kept this far inside the screen.
 constexpr float viewMargin = 45;
+/// Between the list and what stands beside it.
+constexpr float sideGap = 8;
 
 } // namespace
 
@@ -116,6 +118,24 @@ void SettingsScreen::refresh() {
         rowY += rowHeight;
         previous = &row;
     }
+    keepClearOfVersionLabel();
+}
+
+/// The list passes the corner where the version label stands, at rest and as it scrolls; so it stands left of the
+/// label, as far as the buttons on the left leave room.
+void SettingsScreen::keepClearOfVersionLabel() {
+    const Element* version = getVersionLabel();
+    if (!version)
+        return;
+    const Bounds list = _list->contentBounds();
+    const float overlap = list.xMax + sideGap - version->contentBounds().xMin;
+    if (overlap <= 0)
+        return;
+    float leftColumn = engine.display.safeBounds().xMin;
+    for (const Element* element : getElements())
+        if (element->parent() == this && element != _list.get() && element != version)
+            leftColumn = std::max(leftColumn, element->contentBounds().xMax);
+    _list->x -= std::clamp(list.xMin - sideGap - leftColumn, 0.f, overlap);
 }
 
 /// Leads the eye from a label to its control.

@@ -29,6 +29,7 @@ private:
 
     const char* advancedCaption() const { return _isAdvancedShowing ? "|Hide Advanced|" : "|Show Advanced|"; }
     void addRule(float from, float to, float ruleY);
+    void keepClearOfVersionLabel();
     Element& addControl(const SettingRow& row);
     void onCheckBox(const WidgetEvent& event);
     void onSlider(const WidgetEvent& event);

@@ -94,6 +94,40 @@ TEST_F(SlotsTest, OnAFullDiskTheRunKeepsItsFlagsAndItemsInStep) {
     EXPECT_TRUE(isInStep()) << "after an import";
 }
 
+TEST_F(SlotsTest, WhatKilledWritesLeftIsClearedAtTheNextStart) {
+    start().enter("blue");
+    core().frontend->toggle();
+    const std::optional<std::string> thumbnail = core().getSlotImage(1);
+    ASSERT_TRUE(thumbnail);
+    // As a kill in the middle of each of these writes leaves the save folders; the thumbnails have new names each time.
+    const std::vector<std::string> leftovers{"slot1.journal.partial~",
+                                             "slot1.brondelData.partial~",
+                                             "slot1-1700000000.jpg.partial~",
+                                             "slot1-1700000107.jpg.partial~",
+                                             "settings.ini.partial~",
+                                             "photos/slot1/1700000000.png.partial~",
+                                             "notes/slot3/1700000000~1.png.partial~",
+                                             "screenshots/1.png.partial~"};
+    for (const std::string& name : leftovers)
+        ASSERT_TRUE(files().write(Path::document(name), "cut off"));
+    // What is not the game's own is left alone, as is whatever is finished.
+    files().write(Path::document("mods/hat.png.partial~"), "someone else's");
+    files().write(Path::document("photos/slot1/1600000000.png"), "a photo");
+    files().write(Path::document("slot1.brondelData.damaged"), "kept for mending");
+
+    game->crashAndRestart();
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(files().exists(Path::document(name))) << name;
+    EXPECT_TRUE(game->hasLogged("Removed 'photos/slot1/1700000000.png.partial~'"));
+    EXPECT_TRUE(files().exists(Path::document("mods/hat.png.partial~")));
+    EXPECT_EQ(files().read(Path::document("photos/slot1/1600000000.png")), "a photo");
+    EXPECT_EQ(files().read(Path::document("slot1.brondelData.damaged")), "kept for mending");
+    EXPECT_TRUE(files().exists(Path::document(*thumbnail)));
+    EXPECT_EQ(core().getSlotImage(1), thumbnail);
+    core().frontend->toggle();
+    EXPECT_EQ(game->stageName(), "blue");
+}
+
 TEST_F(SlotsTest, DamagedHousekeepingFilesCostNothing) {
     start();
     flags().set("kept", true);

@@ -1,4 +1,5 @@
 #include "mivra/frontend/screens/SlotTile.hpp"
+#include "mivra/hud/Hud.hpp"
 #include "platform/system/Window.hpp"
 #include "tests/mivra/frontend/MenuFixture.hpp"
 #include "tests/support/LoopbackServer.hpp"
@@ -120,24 +121,151 @@ TEST_F(LoadGameTest, AGameThatWasNeverPlayedIsImportedAtTheFirstStage) {
     EXPECT_EQ(game->stageName(), "red");
 }
 
-TEST_F(LoadGameTest, ALateAnswerSparesTheSlotThatThePlayerWentOnTo) {
-    start();
-    std::promise<void> hasLeft;
-    const LoopbackServer cloud([reply = Value(Value::Map{{"data", core().exportSlot()}}).toJson(),
-                                gate = hasLeft.get_future().share()](const auto&) -> LoopbackServer::Reply {
-        gate.wait_for(std::chrono::seconds(30));
-        return {reply};
-    });
-    openWith(cloud);
-    click(" Import Game");
-    game->type("ABC");
-    click("Import");
-    core().load(2, true);
+/// Holds a server's answer until the test lets it go, or ends.
+class Gate {
+public:
+    Gate() : _opened(_opening.get_future().share()) {}
+    Gate(const Gate&) = delete;
+    ~Gate() { open(); }
+
+    void open() {
+        if (!std::exchange(_isOpen, true))
+            _opening.set_value();
+    }
+    /// For the server's thread. Bounded, so that a test that fails cannot hold its server for ever.
+    std::function<void()> waiter() const {
+        return [opened = _opened] { opened.wait_for(std::chrono::seconds(15)); };
+    }
+
+private:
+    std::promise<void> _opening;
+    std::shared_future<void> _opened;
+    bool _isOpen = false;
+};
+
+/// Asks for a game that is answered only when the gate opens.
+class LateAnswerTest : public LoadGameTest {
+protected:
+    void SetUp() override {
+        start();
+        _cloud.emplace([reply = Value(Value::Map{{"data", core().exportSlot()}}).toJson(),
+                        wait = _gate.waiter()](const auto&) -> LoopbackServer::Reply {
+            wait();
+            return {reply};
+        });
+        start({.files = {{"game/config/endpoints.cfg", Value(Value::Map{{"cloudHost", _cloud->url()}}).toJson()}}});
+        game->enter("red");
+        showSlots();
+        click(" Import Game");
+        game->type("ABC");
+        click("Import");
+    }
+
+    void TearDown() override { _gate.open(); }
+
+    /// Lets the answer come, and waits for it.
+    void answer() {
+        _gate.open();
+        game->waitForNetwork();
+        game->step();
+    }
+
+    /// As the player left it: in the blue stage, with the souvenir.
+    void expectSlotAsLeft() {
+        EXPECT_EQ(core().getCurrentSlotIndex(), 1);
+        EXPECT_EQ(theatre().getSavedStage(), "blue");
+        EXPECT_EQ(flags().get("souvenir"), 7);
+        EXPECT_TRUE(game->hasLogged("The game 'ABC' came after the player had stopped waiting for it"));
+    }
+
+private:
+    std::optional<LoopbackServer> _cloud;
+    /// Opened, at the latest, before the server is stopped.
+    Gate _gate;
+};
+
+TEST_F(LateAnswerTest, WhileItComesThePlayerWaitsOnTheLoadScreenAndTheGameRunsOn) {
+    EXPECT_EQ(frontend().getCurrentPopupName(), "importingGame");
+    EXPECT_TRUE(text("Fetching the game with that ID..."));
+    const std::int64_t frames = core().getFrames();
+    game->wait(1000);
+    EXPECT_GE(core().getFrames(), frames + 55);
+    EXPECT_TRUE(game->engine().display.isActivityIndicatorShown());
     flags().set("souvenir", 7);
-    hasLeft.set_value();
-    game->waitForNetwork();
-    EXPECT_EQ(flags().get("souvenir"), 7);
+    answer();
+    EXPECT_FALSE(frontend().isOpen());
+    EXPECT_FALSE(flags().get("souvenir")) << "the game was imported";
+    EXPECT_EQ(game->stageName(), "red") << "the imported game, which was never played, starts at the first stage";
+    EXPECT_FALSE(game->engine().display.isActivityIndicatorShown());
+}
+
+TEST_F(LateAnswerTest, OnceThePlayerHasCancelledAndPlayedOnItLeavesTheSlotAlone) {
+    click("Cancel");
+    EXPECT_FALSE(frontend().hasPopup());
+    click("Back");
+    game->wait(100);
+    click("Resume Game");
+    ASSERT_EQ(game->stageName(), "red");
+    game->click(at("door"));
+    game->waitForStage();
+    ASSERT_EQ(game->stageName(), "blue");
+    flags().set("souvenir", 7);
+    core().save();
+
+    answer();
+    expectSlotAsLeft();
+    EXPECT_EQ(game->stageName(), "blue");
+    EXPECT_FALSE(frontend().isOpen());
+    EXPECT_TRUE(text("Import Failed")) << "over the game";
+    click("OK");
+    EXPECT_FALSE(frontend().hasPopup());
+    EXPECT_TRUE(core().hud->isVisible());
+    game->crashAndRestart();
+    expectSlotAsLeft();
+}
+
+TEST_F(LateAnswerTest, ResumingTheGameStopsTheWait) {
+    game->pressKey("escape");
+    EXPECT_FALSE(frontend().isOpen());
+    EXPECT_FALSE(frontend().hasPopup()) << "the wait is not carried into the game";
+    game->click(at("door"));
+    game->waitForStage();
+    flags().set("souvenir", 7);
+    answer();
+    expectSlotAsLeft();
     EXPECT_TRUE(text("Import Failed"));
+}
+
+TEST_F(LateAnswerTest, ItSparesTheSlotThatThePlayerWentOnTo) {
+    flags().set("souvenir", 7);
+    core().load(2, true);
+    click("No");
+    flags().set("souvenir", 8);
+    answer();
+    EXPECT_EQ(flags().get("souvenir"), 8);
+    EXPECT_EQ(flags().get("souvenir", 1), 7);
+    EXPECT_TRUE(text("Import Failed"));
+}
+
+TEST_F(LateAnswerTest, ItWaitsForThePopupBeforeItAndGivesWayToASecondTry) {
+    flags().set("souvenir", 7);
+    click("Cancel");
+    click(" Import Game");
+    answer();
+    EXPECT_EQ(frontend().getCurrentPopupName(), "importGame") << "the field that the player is typing into stays";
+    click("Cancel");
+    game->wait(200);
+    EXPECT_EQ(frontend().getCurrentPopupName(), "importFailed");
+    click("OK");
+
+    click(" Import Game");
+    game->type("DEF");
+    click("Import");
+    game->waitForNetwork();
+    game->wait(500);
+    EXPECT_FALSE(frontend().hasPopup()) << "no notice of the first try";
+    EXPECT_FALSE(frontend().isOpen());
+    EXPECT_FALSE(flags().get("souvenir")) << "the second try was answered at once, and imported";
 }
 
 TEST_F(LoadGameTest, ThePictureMakesRoomForAKeyboardThatWouldCoverTheField) {

@@ -44,6 +44,28 @@ TEST_F(SettingsScreenTest, ChangesSurviveEveryWayOut) {
     }
 }
 
+TEST_F(SettingsScreenTest, TheListPassesBesideTheVersionLabelAndTheButtons) {
+    for (const platform::PixelSize size : {platform::PixelSize{1280, 720}, {2560, 1440}, {1024, 768}, {800, 600}}) {
+        for (const bool isDyslexic : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size.width << "x" << size.height << (isDyslexic ? ", dyslexic" : ""));
+            open("settings", {.windowSize = size, .settings = {{"accessibilityOpenDyslexicFontEnabled", isDyslexic}}});
+            for (const bool isAdvanced : {false, true}) {
+                if (isAdvanced)
+                    click("Show Advanced");
+                const platform::Bounds list = widgets<menu::ScrollView>().at(0)->contentBounds();
+                const menu::Element& version = *frontend().getCurrentScreen()->getVersionLabel();
+                EXPECT_LT(list.xMax, version.contentBounds().xMin);
+                for (const menu::Element* element : widgets<menu::Element>()) {
+                    if (element->parent() == frontend().getCurrentScreen() && element != &version &&
+                        !dynamic_cast<const menu::ScrollView*>(element)) {
+                        EXPECT_LT(element->contentBounds().xMax, list.xMin) << element->getID();
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SettingsScreenTest, ASliderLetGoOutsideStopsFollowingThePointer) {
     open("settings");
     const Point middle = reach("audioMasterVolume") - Point{61, 0};

@@ -230,15 +230,45 @@ TEST_F(TheatreTest, AStageFollowsTheWindowsShapeOnceNoPassageIsPlaying) {
 }
 
 TEST_F(TheatreTest, TheFirstSizeOfAPictureIsKeptBetweenRuns) {
-    start();
-    theatre().saveOutTextureHash("a.png", {10, 20});
-    theatre().saveOutTextureHash("a.png", {30, 40});
-    game->enter("red");
-    game->restart();
-    EXPECT_EQ(theatre().getTextureHash("a.png"), (Size{10, 20}));
-    theatre().clearTextureCache();
-    game->restart();
-    EXPECT_EQ(theatre().getTextureHash("a.png"), std::nullopt);
+    // A copy that comes with the game is laid over whatever a run may have left among the shipped files.
+    const Value shipped = Value::Map{{"shipped.png", Value::Map{{"width", 5}, {"height", 6}}}};
+    for (const auto& system : {device::desktop(), device::simulator()}) {
+        SCOPED_TRACE(system.environment);
+        start({.system = system, .files = {{"textures.pellamCache", shipped.toJson()}}});
+        theatre().saveOutTextureHash("a.png", {10, 20});
+        theatre().saveOutTextureHash("a.png", {30, 40});
+        game->enter("red");
+        game->restart();
+        EXPECT_EQ(theatre().getTextureHash("a.png"), (Size{10, 20}));
+        EXPECT_EQ(theatre().getTextureHash("shipped.png"), (Size{5, 6}));
+        EXPECT_EQ(game->engine().files.read("textures.pellamCache"), shipped.toJson()) << "the shipped copy is kept";
+
+        theatre().clearTextureCache();
+        game->restart();
+        EXPECT_EQ(theatre().getTextureHash("a.png"), std::nullopt);
+        EXPECT_EQ(theatre().getTextureHash("shipped.png"), (Size{5, 6}));
+    }
+}
+
+TEST_F(TheatreTest, LoadStageTypedAtTheMenuGoesStraightThere) {
+    start({.system = device::simulator()});
+    ASSERT_TRUE(core().frontend->isOpen());
+    core().frontend->hidePopup();
+    hooks.take();
+    game->Brondel().Terminal.submit("loadStage blue");
+    game->waitForStage();
+    game->step();
+
+    EXPECT_FALSE(core().frontend->isOpen());
+    EXPECT_EQ(game->stageName(), "blue");
+    EXPECT_THAT(hooks.take(),
+                ElementsAre("blue:build", "blue:load", "blue:preChange", "blue:arrive", "blue:postBuild"));
+    EXPECT_EQ(colourAt(fromCentre({0, -60})), "blue");
+    game->pressKey("escape");
+    EXPECT_TRUE(core().frontend->isOpen());
+    game->pressKey("escape");
+    EXPECT_EQ(game->stageName(), "blue");
+    EXPECT_THAT(hooks.take(), ElementsAre("blue:destroy", "blue:build", "blue:load", "blue:arrive", "blue:postBuild"));
 }
 
 TEST_F(TheatreTest, TheDeveloperDragsPropsAndDrawsHotspots) {
