@@ -34,6 +34,7 @@ def suite():
     for number, light in enumerate(LAMPS, 1):
         s.layer(light, Shining=number, within=placed(lamp(number), "AtLeftBox"))
     s.layer("hatch", Flap=1, within=placed(HATCH, "AtLeftBox"))
+    s.layer("key", DoorKey=1, over=dict(Flap=1), within=placed("KeySpace", "AtLeftBox"))
     s.layer("handcuffsPlaced", Linked=1, within=placed(BOX_FACE, "AtRightBox"))
     s.layer("handcuffsOpen", Cuffs=1, within=placed(CUFFS, "AtWindow"))
     s.layer("screwdriver", Cuffs=2, over=dict(Cuffs=1), within=placed(CUFFS, "AtWindow"))
@@ -63,18 +64,38 @@ def gate():
     s.spot("sugar", box((-0.33, 0, -0.15), (0.33, 0.02, -0.05)), name="sugar lumps",
            description="Counted out for each mug. Five is practically an offence.")
     s.spot("mug1", box((0.22, 0, -0.03), (0.32, 0.1, 0.07)), name="mug facing the wall", stage=f"{CELL}-mugTable-mug1")
+    s.layer("screwdriver", Cuffs=2, over=dict(Cuffs=1), within=rect(147, -168, 36, 24))  # its shadow, at the top
 
     s = stage(f"{CELL}-mugTable-mug1", Camera((0.27, 0.2, -0.46), (0.27, 0.03, -0.03), 62), Swivelled=1, **tea)
     s.spot("mug", box((0.22, 0, -0.03), (0.32, 0.1, 0.07)), name="sergeant's mug",
            description="One lump. He said he was saving the rest for a rainy day.")
 
     s = stage(f"{CELL}-cellDoor", panel((0.02, -0.005, 0), 0.74, distance=0.9), frame="AtCellDoor", exposure=1.3, Bolts=0)
+    s.never(GateOpen=1)  # the open cell is entered straight away
     s.spot("orders", box((-0.19, 0.015, 0), (0.16, 0.09, 0.001)), name="pictures of mugs",
            description="A tea order. Whose mug takes how many sugars?")
     s.layer("bolts", Bolts=1, within=box((0.2, -0.11, 0), (0.31, 0.09, 0.06)))
     symbols = {number: drawing(*drawings.drum(number)) for number in range(1, 6)}
     for index in range(1, 6):
         s.flat("symbol", symbols, on=dial(index), file="symbol", index=index, name="dial", verb="turn")
+
+
+def quarters():
+    """Each quarter of the chest lock's nine rings, with its ring and the corners of the square that it fills, across
+    from the ring's centre: in the lock's own place."""
+    pitch, size = drawings.RING_PITCH / 1000, drawings.RING_RADIUS / 1000
+    for ring in range(9):
+        x, y = (ring % 3 - 1) * pitch, (1 - ring // 3) * pitch - 0.01
+        for name, (across, down) in drawings.QUARTERS.items():
+            yield ring + 1, name, (x, y), (x + across * size, y - down * size)
+
+
+def lock_quarters(s):
+    """The lock's quarters, as a view of the chest sees them, to be lit as they were entered."""
+    for index, name, (x, y), (far_x, far_y) in quarters():
+        corners = quad(((x + far_x) / 2, (y + far_y) / 2, -0.001), abs(far_x - x), abs(far_y - y))
+        s.flat("segment", drawing(*drawings.lit_quarter(name)), on=[world(f"vtransform({each}, AtLockInCell)") for each in corners],
+               file=f"segment{index}-{name}", index=index, segment=name, alpha=0.01)
 
 
 def lockup():
@@ -86,21 +107,21 @@ def lockup():
            description="I got the tea. I had nobody to ring.")
     s.spot("lavatory", "Lavatory", name="lavatory", description="En suite, at least.")
     s.spot("chest", placed(box((-0.45, 0, -0.23), (0.45, 0.49, 0.23)), "AtChest"), name="property chest")
+    lock_quarters(s)
     s.spot("book", "BunkDiary", pad=4, name="diary", verb="read")
 
     s = stage(f"{CELL}-cell-chestLock", panel((0, 0, 0), 0.86, distance=0.9), frame="AtLockInCell", GateOpen=1, exposure=1.5)
     s.spot("label", box((-0.15, 0.14, 0), (0.15, 0.18, 0.001)), name="label", verb="read",
            description="Nine rings, in quarters. Light whatever is left, I suppose.")
-    pitch, size = drawings.RING_PITCH / 1000, drawings.RING_RADIUS / 1000
-    for ring in range(9):
-        x, y = (ring % 3 - 1) * pitch, (1 - ring // 3) * pitch - 0.01
-        for name, (across, down) in drawings.QUARTERS.items():
-            s.flat("segment", drawing(*drawings.lit_quarter(name)), on=box((x, y, -0.001), (x + across * size, y - down * size, 0)),
-                   file=f"segment-{name}", index=ring + 1, segment=name, name="segment", verb="press", alpha=0.01)
+    for index, name, (x, y), (far_x, far_y) in quarters():
+        s.flat("segment", drawing(*drawings.lit_quarter(name)), on=box((x, y, -0.001), (far_x, far_y, 0)), file=f"segment-{name}",
+               index=index, segment=name, name="segment", verb="press", alpha=0.01)
 
     over_chest = Camera((0, 1.05, -0.8), (0, 0.4, 0), 76)
-    stage(f"{CELL}-cell-chest", over_chest, frame="AtChestInCell", GateOpen=1, LidAngle=24, CuffKey=1)
+    s = stage(f"{CELL}-cell-chest", over_chest, frame="AtChestInCell", GateOpen=1, LidAngle=24, CuffKey=1)
+    lock_quarters(s)
     s = stage(f"{CELL}-cell-chest-open", over_chest, frame="AtChestInCell", GateOpen=1, LidAngle=100)
+    lock_quarters(s)
     s.spot("belt", box((-0.33, 0.38, -0.04), (-0.21, 0.41, 0.08)), name="belt", description="I'd been tightening it for months.")
     s.spot("wallet", box((0.21, 0.38, -0.08), (0.33, 0.4, 0.02)), name="wallet",
            description="'Empty,' they wrote. They didn't count her photograph.")
@@ -127,9 +148,9 @@ def boxes():
            description="I can't stay here holding them. Something will have to restrain them for me.")
     for number, (side, sign) in enumerate([("left", -1), ("right", 1)], 1):
         hook = box((sign * 0.235, -0.07, 0.02), (sign * 0.06, 0.02, 0.06))
-        s.layer(f"{side}Hook", Tugged=number, within=hook)
+        s.layer(f"{side}Hook", Tugged=number, within=hook, passing=True)
         s.layer(f"{side}HookLit", Tugged=number, Live=1, over=dict(Tugged=number),
-                within=box((sign * 0.16, 0.04, 0.04), (sign * 0.1, 0.1, 0.06)))
+                within=box((sign * 0.16, 0.04, 0.04), (sign * 0.1, 0.1, 0.06)), passing=True)
         s.spot("hook", hook, side=side, name="hook", verb="pullAndHold")
     s.layer("handcuffs", Linked=1, within=BOX_FACE, hit=box((-0.1, -0.06, 0.02), (0.1, 0.02, 0.06)), name="handcuffs",
             description="They're not going anywhere.")
@@ -140,8 +161,9 @@ def boxes():
     for number, light in enumerate(LAMPS, 1):
         s.layer(light, Shining=number, within=lamp(number))
     hook = box((-0.21, -0.135, -0.04), (-0.04, -0.055, 0))
-    s.layer("topHook", Tugged=3, within=hook)
-    s.layer("topHookLit", Tugged=3, Live=1, over=dict(Tugged=3), within=box((-0.035, -0.11, -0.01), (-0.005, -0.08, 0)))
+    s.layer("topHook", Tugged=3, within=hook, passing=True)
+    s.layer("topHookLit", Tugged=3, Live=1, over=dict(Tugged=3), within=box((-0.035, -0.11, -0.01), (-0.005, -0.08, 0)),
+            passing=True)
     s.spot("hook", hook, side="top", name="hook", verb="pullAndHold")
     s.layer("hatch", Flap=1, within=HATCH, hit="KeySpace", name="hatch", description="Released without charge.")
     s.layer("key", DoorKey=1, over=dict(Flap=1), within="KeySpace", hit="KeySpace", name="door key", verb="pickUp",
@@ -161,16 +183,19 @@ def desk():
            stage=f"{CELL}-doughnuts")
     lid = placed(JAR_LID, "AtJar")
     s.layer("cookieLidOpen", Raided=1, within=lid)
-    s.layer("cookieLidOpenLit", Raided=2, over=dict(Raided=1), within=lid)
+    s.layer("cookieLidOpenLit", Raided=2, over=dict(Raided=1), within=lid, passing=True)  # flashes while the desk is seen
     s.spot("cookieJar", placed(box((-0.1, 0, -0.08), (0.1, 0.27, 0.08)), "AtJar"), name="cookie jar", verb="open")
     button = placed(MIC_BUTTON, "AtMic")
     s.layer("microphone", Mic=1, within=placed(MIC, "AtMic"), hit=placed(box((-0.05, 0, -0.07), (0.05, 0.25, 0.03)), "AtMic"),
             name="microphone", description="It only sends while its button is down, and it's right by the sergeant's talking jar.")
-    s.layer("button", Mic=2, over=dict(Mic=1), within=button, hit=button, name="button", verb="press", alpha=0.01)
+    s.layer("button", Mic=2, over=dict(Mic=1), within=button, hit=button, name="button", verb="press", alpha=0.01, passing=True)
     s.layer("buttonTaped", Mic=3, over=dict(Mic=1), within=button, hit=button, name="taped button",
             description="This interview is being taped.")
 
     s = stage(f"{CELL}-doughnuts", Camera((0, 0.92, -0.22), (0, 0.02, 0.04), 62), frame="AtDoughnutsOnDesk", exposure=0.95)
+    s.layer("cookieLidOpen", Raided=1, within=world(placed(JAR_LID, "AtJar", "AtDesk")))
+    s.layer("microphone", Mic=1, within=world(placed(MIC, "AtMic", "AtDesk")))
+    s.layer("buttonTaped", Mic=3, over=dict(Mic=1), within=world(placed(MIC_BUTTON, "AtMic", "AtDesk")))
     s.spot("doughnuts", box((-0.17, 0, -0.17), (0.17, 0.03, 0.17)), name="doughnuts",
            description="He takes them a quarter at a time, and calls it a diet.")
 

@@ -170,10 +170,15 @@ def worthy():
                  '<path d="M40 51h7m6 0h7M44 67q6-4 12 0" fill="none" stroke="#4a3025" stroke-width="2"/>')
 
 
+def digit_window(digit):
+    """A strip of the lock as its window shows it, in millimetres."""
+    return plate(21, 30, "#e4dfcc", text(digit, 10.5, 15, 16))
+
+
 DECALS = {
     "post-it": post_it(), "graffiti": graffiti(), "cleaning-order": cleaning_order(), "scan": scan(), "lock-face": lock_face(),
     "warning": warning(), "worthy": worthy(),
-    **{f"digit{digit}": plate(21, 30, "#e4dfcc", text(digit, 10.5, 15, 16)) for digit in (2, 3, 4, 6, 9)},
+    **{f"digit{digit}": digit_window(digit) for digit in (2, 3, 4, 6, 9)},
     "standby": plate(480, 310, "#061826", at(240, 110, trefoil("#f0c93a"), 2.6) + text("PLACE ITEM IN TRAY", 240, 230, 36, XRAY)),
     "x-ray": (280, 130, '<circle cx="52" cy="60" r="44" fill="#e8c630"/>' + at(52, 60, trefoil(INK), 1.7) +
               text("SECURITY", 190, 42, 32, NAVY) + text("X-RAY", 190, 82, 40, NAVY)),

@@ -48,6 +48,7 @@ def suitcase():
     s.spot("plaque", box((-0.27, 0.32, 0.2), (0.07, 0.38, 0.205)), name="plaque", verb="read",
            description="Not much of a turnout. Just my luggage.")
     s.spot("case", box((-0.41, 0, -0.24), (0.21, 0.2, 0.15)), name="suitcase", verb="open")
+    lock_windows(s)
     s.layer("caseOpen", Unpacked=1)
     s.layer("caseKey", DoorKey=1, over=dict(Unpacked=1), within=box((-0.06, 0.1, -0.17), (0.28, 0.16, 0.05)))
     s.spot("postIt", placed(box((-0.07, -0.07, 0), (0.07, 0.07, 0.001)), "AtNote"), name="sticky note", verb="read",
@@ -55,6 +56,7 @@ def suitcase():
     s.spot("book", "BenchDiary", name="diary", verb="read")
 
     s = stage(f"{COURT}-bench-postIt", Camera((0.01, 0.03, -0.4), (0, -0.002, 0), 48), frame="AtNoteOnBench", exposure=1.1)
+    s.layer("caseOpen", Unpacked=1)
     s.spot("note", box((-0.065, -0.06, 0), (0.065, 0.065, 0.001)), name="sticky note", verb="read",
            description="I picked a number I was in no danger of forgetting.")
 
@@ -71,11 +73,21 @@ def suitcase():
     s.layer("key", DoorKey=1, within=key, hit=key, name="door key", verb="pickUp", inventoryID="courtDoorKey")
 
 
+def lock_windows(s):
+    """The lock's six windows, as a view of the case sees them, each at the digit that its strip was left at."""
+    digits = {digit: drawing(*drawings.digit_window(digit)) for digit in range(1, 10)}
+    for index in range(1, 7):
+        corners = quad(f"SlotPlace({index}) - z * 0.0005", 0.021, 0.03)
+        s.flat("digit", digits, on=[world(f"vtransform({each}, AtLockOnBench)") for each in corners], file=f"digit{index}",
+               index=index)
+
+
 def lock():
     """Six strips slide behind a copy of the picture that has only the slots cut out of it."""
     units = 700 / LOCK_VIEW
     s = stage(f"{COURT}-bench-sliders", panel((0, 0, 0), LOCK_VIEW, distance=0.2, flat=True), frame="AtLockOnBench",
               exposure=1.4, Wound=1)
+    s.never(Unpacked=1)  # an unlocked case opens on a stage of its own
     for index in range(1, 7):
         s.flat("slider", drawing(*drawings.strip(50)), at=((index * 0.026 - 0.091) * units, 4 * drawings.STRIP_STEP),
                file="strip", index=index, name="digit", verb="move")
@@ -91,6 +103,7 @@ def exhibits():
            description="It was a sign, and I should have read it.")
     s.spot("block", box((-0.12, 0, -0.1), (0.02, 0.025, 0.04)), name="block", description="It has taken a lot of knocks.")
     s.layer("mallet", Gavel=1, within="RestingMallet", hit="RestingMallet", name="gavel", verb="pickUp", inventoryID="gavil")
+    s.layer("youthSign", Hung=1, within=box((0.18, 0, 0.13), (0.26, 0.1, 0.21)))  # in the glass of water
 
     s = stage(f"{COURT}-grafitti", panel((0, 0.02, 0), 2.45, distance=1.5), frame="AtHoarding", exposure=1.15, DoorShut=0)
     s.layer("door", DoorShut=1, within=world("ExitWay"))
@@ -104,6 +117,7 @@ def exhibits():
             name="crowbar", verb="pickUp", inventoryID="crowbar")
 
     s = stage(f"{COURT}-grafitti-clue", Camera((-0.08, 0.02, -0.7), (0, -0.005, 0), 50), frame="AtOrderOnHoarding", exposure=1.15)
+    s.layer("wallSmashed", Smashed=1, within=world(placed(BREACH, "AtHoarding")))
     s.spot("order", box((-0.11, -0.11, 0), (0.11, 0.14, 0.001)), name="cleaning order", verb="read",
            description="Crowns, then lightning. That outline looks like my suitcase.")
 
@@ -116,6 +130,7 @@ def exhibits():
     s.layer("sign", Hung=1, within=SIGN, hit=SIGN, name="rattling sign", verb="pickUp", inventoryID="youthSign")
 
     s = stage(f"{COURT}-scanner", Camera((0.3, 0.95, -1.75), (0.02, 0.42, 0), 72), frame="AtScanner")
+    s.layer("tape", Spare=1, within=world("LeftTape"))
     s.spot("tray", box((0.12, 0, -0.18), (0.64, 0.08, 0.18)), name="tray",
            description="It sees what's hidden inside things. Anything that rattles would do.")
     s.layer("scannerClue", Scanned=1, within=SCANNED, hit=box((0.12, 0, -0.18), (0.64, 0.08, 0.18)), name="sign",
@@ -136,7 +151,7 @@ def pictures():
     icon("courtDoorKey", "ExitKey", turn=(10, 15, 40))
     furnished = dict(Gavel=1, Hung=1)
     portal_view("court", Camera((0, 1.6, -1.6), (-0.9, 1.6, 2.8), 30), **furnished)
-    portal_view("courtSolved", Camera((0, 1.6, -1.6), (-0.9, 1.6, 2.8), 30), Scanned=1)
+    portal_view("courtSolved", Camera((0, 1.6, -1.6), (-0.9, 1.6, 2.8), 30), Scanned=1, Gavel=0, Hung=0, Spare=0)
     diary(4, "22 January 2018", Camera((-0.3, 1.5, -0.4), (-1.05, 1.85, 2.6), 46), **furnished)
     flashback("warning1", Camera((-0.5, 1.15, 0.2), (-1.1, 1.85, 2.6), 70), **furnished)
     flashback("warning2", Camera((-0.16, 0.3, -0.4), (-0.15, 0, -0.05), 66, frame="AtTable"), **furnished)

@@ -45,6 +45,7 @@ def lobby():
     s.layer("switchKey", Switched=2, within=face(0.26, 0.24, "AtKeySwitch"))
     s.layer("boxOpen", LidUp=1, within=placed(box((-0.45, 0.1, 0), (0.45, 0.7, 0.6)), "AtBox"))
     s.layer("safeOpen", Unlocked=1, within=placed(box((0, -0.2, -0.3), (0.46, 0.18, 0)), "AtSafe"))
+    s.layer("safeKey", Prize=1, over=dict(Unlocked=1), within=placed("StrongRoom", "AtSafe"))
     s.spot("name", box((-1, 2.63, 2.78), (1, 2.83, 2.8)), name="sign", verb="read", description="Even the Y has stopped asking.")
     s.spot("pigeonholes", box((2.16, 1.4, 2.68), (3.34, 2.24, 2.8)), name="pigeonholes",
            description="Eight weeks, and the only post I had was the bill.")
@@ -69,8 +70,10 @@ def lift():
     floor_display(s)
     call_hatch(s, "hatchOpen", "hatchKey")
     detector_lights(s)
+    s.layer("boxOpen", LidUp=1, within=placed(box((-0.45, 0.1, 0), (0.45, 0.7, 0.6)), "AtBox"))
     switch = face(0.26, 0.24, "AtKeySwitch")
-    s.layer("key", Switched=1, within=switch)
+    # The key stands unturned only for a moment after it goes in.
+    s.layer("key", Switched=1, within=switch, passing=True)
     s.layer("keyTurned", Switched=2, over=dict(Switched=1), within=switch)
     s.spot("display", placed("FloorDisplay", "AtLift"), name="display",
            description="It only has something to say when the lift has been called.")
@@ -85,14 +88,15 @@ def lift():
     for position, way in WAYS.items():
         button = f"CallButton({way}, 0)"
         s.layer("button", Pressed=way, within=button, hit=button, file=f"button-{position}", position=position,
-                name="up" if position == "top" else "down", verb="press", alpha=0.01)
+                name="up" if position == "top" else "down", verb="press", alpha=0.01, passing=True)
     s.layer("hatch", Flap=1, within="HatchSweep")
     s.layer("key", Spare=1, over=dict(Flap=1), within="HatchSpace", hit="HatchSpace", name="lift key", verb="pickUp",
             inventoryID="liftKey")
 
     s = stage(f"{HOTEL}-lift-key", Camera((-0.2, 0.07, -0.5), (0, -0.012, -0.02), 62), frame="AtKeySwitch", exposure=1.2)
+    s.layer("hatchOpen", Flap=1, within=rect(278, -151, 100, 58))  # the call panel's hatch, swung open into the corner
     reach = box((-0.06, -0.14, -0.09), (0.07, 0.04, 0))
-    s.layer("key", Switched=1, within=reach, hit=reach, name="key")
+    s.layer("key", Switched=1, within=reach, hit=reach, name="key", passing=True)
     s.layer("keyTurned", Switched=2, over=dict(Switched=1), within=reach, hit="KeyBarrel", name="key")
 
     s = stage(f"{HOTEL}-evacuationSign", panel((0, -0.004, 0), 1.02), frame="AtPlan", exposure=1.15)
@@ -108,11 +112,13 @@ def lift():
 
 def cart():
     s = stage(f"{HOTEL}-luggageCart", Camera((0.35, 0.45, -1.55), (0, -0.08, 0.1), 72), frame="AtBox", exposure=1.25)
+    s.never(LidUp=1)  # the open box is a stage of its own
     s.spot("cases", box((-0.45, -0.6, -0.03), (0.45, -0.2, 0)), name="suitcases",
            description="The manager has packed for me. It's the best service I've had.")
     s.spot("box", box((-0.38, -0.18, 0), (0.38, 0.25, 0.44)), name="box")
 
     s = stage(f"{HOTEL}-luggageCart-puzzle", panel((0, -0.006, -0.012), 0.76, distance=1.1), frame="AtBox", exposure=1.3)
+    s.never(LidUp=1)
     s.spot("title", box((-0.12, 0.102, -0.009), (0.12, 0.138, -0.008)), name="label", verb="read",
            description="That little green man is on the sign by the lift, too.")
     for index in range(1, 8):
@@ -149,13 +155,17 @@ def trolley():
             inventoryID="hotelDoorKey")
 
     s = stage(f"{HOTEL}-trolley-keypad", panel((-0.155, -0.003, -0.016), 0.72), frame="AtSafe", exposure=1.2)
+    s.layer("hatchOpen", Flap=1, within=world(placed("HatchSweep", "AtCallPanel")))
+    s.layer("open", Unlocked=1, within=box((0, -0.2, -0.3), (0.5, 0.18, 0)))
+    s.layer("key", Prize=1, over=dict(Unlocked=1), within="StrongRoom")
     s.spot("title", box((-0.29, 0.092, -0.009), (-0.02, 0.128, -0.008)), name="label", verb="read",
            description="Ten figures. I had a form with that parcel on it, before they packed my things.")
     s.prop("screen", {"type": "label", "text": "", "font": "computer", "fontSize": 34, "fillColour": [0.4, 1, 0.55]},
            at=(-0.155, 0.0475, -0.012))
     for place in range(1, 11):
         key = f"DigitSpace({place})"
-        s.layer("button", Struck=place, within=key, hit=key, index=place % 10, name=str(place % 10), verb="press", alpha=0.01)
+        s.layer("button", Struck=place, within=key, hit=key, index=place % 10, name=str(place % 10), verb="press", alpha=0.01,
+                passing=True)
 
 
 def crate():
@@ -170,7 +180,8 @@ def pictures():
     icon("microphone", "DeskMicrophone(0)")
     icon("tapedMicrophone", "DeskMicrophone(1)")
     portal_view("hotel", Camera((0.3, 1.5, -2), (-1.3, 1.3, 2.8), 32), exposure=1.25)
-    portal_view("hotelSolved", Camera((0.3, 1.5, -2), (-1.3, 1.3, 2.8), 32), exposure=1.25, DoorShut=0, LidUp=1, Flap=1, Switched=2)
+    portal_view("hotelSolved", Camera((0.3, 1.5, -2), (-1.3, 1.3, 2.8), 32), exposure=1.25, DoorShut=0, LidUp=1, Flap=1, Switched=2,
+               Stop=len(drawings.ESCAPE) + 1)
     diary(4, "30 March 2018", Camera((-0.6, 1.4, -0.9), (-2, 1, 1.55), 48), exposure=1.3)
     flashback("key1", Camera((-0.5, 1.12, 0.62), (-0.25, 0.84, 1.3), 70), Memory=1)
     flashback("key2", Camera((-0.4, 1.35, -0.5), (-0.55, 1.05, -0.1), 62, frame="AtDesk"), exposure=1.4, Memory=2)

@@ -27,6 +27,8 @@ def junction():
     s.layer("doorClosed", DoorShut=1, within="ExitWay")
     words(s, "AtBoard")
     s.layer("hatch", Flap=1, within=placed(box((0.38, -0.32, -0.26), (0.8, 0.08, 0)), "AtBoard"))
+    s.layer("key", Prize=1, over=dict(Flap=1), within=placed("PrizeSpace", "AtBoard"))
+    s.layer("blueKey", Vault=1, within=placed(box((0.02, -0.22, -0.2), (0.38, 0.06, 0)), "AtHelpPoint"))
     s.layer("noBlueKey", Vault=2, within=placed(box((0.02, -0.22, -0.2), (0.38, 0.06, 0)), "AtHelpPoint"))
     s.layer("jumpers", Knitwear=1, within=placed("SpareJumpers", "AtMattress"))
     s.layer("drained", Drained=1, Knitwear=2, within=placed("DrainMouth", "AtLeftDrain"))
@@ -61,7 +63,8 @@ def help_point():
     s = stage(f"{UNDERPASS}-voiceControls", panel((0, 0.01, 0), 1.2), frame="AtHelpPoint", exposure=1.1)
     s.spot("speaker", "Grille", name="speaker",
            description="It wants a policeman's voice. I'd have had to leave a microphone on, back in the cells.")
-    s.layer("button", Pressed=1, within="VoiceButton", hit="VoiceButton", name="voice button", verb="press", alpha=0.01)
+    s.layer("button", Pressed=1, within="VoiceButton", hit="VoiceButton", name="voice button", verb="press", alpha=0.01,
+            passing=True)
     s.flat("voiceNotRecognised", drawing(*drawings.prompt(["VOICE NOT", "RECOGNISED"], "#ff5a48")), on="Prompt")
     sweep = box((0.02, -0.22, -0.2), (0.4, 0.06, 0))
     s.spot("hatchFront", "VaultSpace", name="hatch", description="The last key, and it's behind bars. I know the feeling.")
@@ -73,11 +76,15 @@ def drains():
     s = stage(f"{UNDERPASS}-drainLeft", Camera((0.05, 0.95, -0.85), (-0.06, -0.06, 0), 66), frame="AtLeftDrain", exposure=1.7)
     s.spot("grating", "object { Grating rotate -y*14 translate <-.6, .006, .1> }", name="grating",
            description="This drain joins the other one. Soak up the water here, and both should empty.")
+    # The water mirrors the advertising board's hatch until it is soaked up.
+    s.layer("hatch", Flap=1, within="DrainMouth")
+    s.layer("key", Prize=1, over=dict(Flap=1), within="DrainMouth")
     s.layer("jumpersPlaced", Knitwear=2, within="DrainMouth")
     s.layer("waterSoakedUp", Drained=1, over=dict(Knitwear=2), within="DrainMouth")
     s.spot("drain", "DrainMouth", name="drain")
 
     s = stage(f"{UNDERPASS}-drainRight", Camera((-0.1, 1, -0.75), (0.08, -0.06, 0), 66), frame="AtRightDrain", exposure=1.7)
+    s.never(Drained=1, Knitwear=2)  # the jumpers empty it, and the emptied drain is a stage of its own
     s.spot("water", "DrainMouth", name="water", description="There's something at the bottom, but the other drain keeps this one topped up.")
 
     s = stage(f"{UNDERPASS}-drainRight-clue", Camera((0, 0.95, -0.2), (0, -0.155, -0.008), 56), frame="AtRightDrain", exposure=1.9, Drained=1)
@@ -103,7 +110,8 @@ def pictures():
     icon("jumpers", "object { Jumpers rotate -x*90 }", turn=(15, 10, 0))
     icon("underpassDoorKey", "ServiceKey", turn=(10, 15, 40))
     portal_view("underpass", Camera((0.2, 1.5, -1.6), (-0.5, 1.2, 2.8), 32), exposure=1.25)
-    portal_view("underpassSolved", Camera((0.2, 1.5, -1.6), (-0.5, 1.2, 2.8), 32), exposure=1.25, Flap=1, Drained=1, Knitwear=2)
+    portal_view("underpassSolved", Camera((0.2, 1.5, -1.6), (-0.5, 1.2, 2.8), 32), exposure=1.25, Flap=1, Prize=0, Drained=1,
+               Knitwear=2)
     diary(4, "9 April 2018", Camera((-0.4, 1.4, -0.6), (-1.5, 0.95, 2.8), 50), exposure=1.3, Knitwear=1, Memory=3)
     flashback("egg1", Camera((0, 1.05, -0.65), (0, 0.98, 0), 60, frame="AtBlood"), exposure=1.5, Memory=1)
     flashback("egg2", Camera((0.2, 0.1, -0.42), (0.3, 0.03, -0.05), 64, frame="AtBlood"), exposure=1.4, Memory=2)

@@ -1,5 +1,7 @@
 #include "tests/playthrough/RandomPlay.hpp"
 
+#include "game/scripts/Script.hpp"
+
 #include "mivra/core/Core.hpp"
 #include "mivra/inventory/Inventory.hpp"
 
@@ -194,6 +196,72 @@ TEST_P(Cell, TheTapeWaitsForTheMicrophoneAndTheJarCanBeShutAgain) {
     player.wait(5200);
     EXPECT_EQ(player.caption(), "");
     EXPECT_FALSE(player.sees("cookieLidOpenLit"));
+}
+
+TEST_P(Cell, ShowsFromEveryViewWhatHasBeenFreedReleasedOrSetDown) {
+    const std::vector<View> views{{{}, "key"},
+                                  {{"stage4-cell-mugTable"}, "screwdriver"},
+                                  {{"stage4-cell-table", "stage4-cell-doughnuts"}, "cookieLidOpen"},
+                                  {{"stage4-cell-table", "stage4-cell-doughnuts"}, "microphone"},
+                                  {{"stage4-cell-table", "stage4-cell-doughnuts"}, "buttonTaped"}};
+    const auto atTable = [&](const std::function<void()>& step) {
+        return [&, step] {
+            player.visit("stage4-cell-table");
+            step();
+        };
+    };
+    expectViews(player, views,
+                {{"at first", [] {}, {false, true, false, false, false}},
+                 {"with the screwdriver freed",
+                  [&] {
+                      fetchHandcuffKey(player);
+                      player.visit("stage4-cell-window");
+                      player.use("handcuffKey");
+                      player.wait(3500);
+                  },
+                  {false, false, false, false, false}},
+                 {"with the key released",
+                  [&] {
+                      cuffHooks(player);
+                      player.visit("stage4-cell-leftBox");
+                      holdHook(player, 900);
+                  },
+                  {true, false, false, false, false}},
+                 {"with the key taken",
+                  [&] {
+                      player.visit("stage4-cell-leftBox");
+                      player.take("key", "cellDoorKey");
+                  },
+                  {false, false, false, false, false}},
+                 {"with the jar open", atTable([&] { player.click("cookieJar"); }), {false, false, true, false, false}},
+                 {"with the microphone on the desk",
+                  atTable([&] {
+                      player.game().mivra().inventory->pickupItem("microphone", true);
+                      player.use("microphone");
+                  }),
+                  {false, false, true, true, false}},
+                 {"with its button taped",
+                  atTable([&] {
+                      player.game().mivra().inventory->pickupItem("tape", true);
+                      player.use("tape");
+                  }),
+                  {false, false, true, true, true}}});
+}
+
+TEST_P(Cell, TheOpenChestShowsItsLockAsItWasLeft) {
+    enterCell(player);
+    player.click("chest");
+    copyDoughnuts(player);
+    player.waitForStage("stage4-cell-cell-chest-open");
+    const platform::Value left = player.flag("stage4-cell-cell-chestLock", "currentSequence");
+    int lit = 0;
+    for (int ring = 1; ring <= 9; ++ring)
+        for (const char* quarter : {"nw", "ne", "sw", "se"}) {
+            const bool isLit = bool(left.at(ring - 1)[quarter]);
+            lit += isLit;
+            EXPECT_EQ(player.prop(segment(ring, quarter)).visual().alpha, isLit ? 1 : game::unlit) << ring << quarter;
+        }
+    EXPECT_EQ(lit, 27);
 }
 
 PLAY_IN_EVERY_WAY(Cell);

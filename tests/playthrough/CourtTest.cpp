@@ -1,4 +1,5 @@
 #include "mivra/inventory/Inventory.hpp"
+#include "mivra/props/States.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
@@ -133,6 +134,60 @@ TEST_P(Court, SaysWhyTheScannerInTheRoomTakesNothing) {
     }
     EXPECT_EQ(player.caption(), "I'd have to get closer for that.");
     EXPECT_EQ(player.stageName(), "stage4-court");
+}
+
+TEST_P(Court, ShowsTheLockOnTheBenchAtTheDigitsItWasLeftAt) {
+    const auto windows = [&] {
+        std::string digits;
+        for (int window = 1; window <= 6; ++window)
+            digits += player.prop({"digit", window}).as<mivra::props::States>().getState();
+        return digits;
+    };
+    player.visit("stage4-court-bench");
+    EXPECT_EQ(windows(), "999999");
+    player.click("case");
+    setDigits(player, {1, 2, 3, 4, 5, 6});
+    player.back();
+    EXPECT_EQ(windows(), "123456");
+
+    player.click("case");
+    setDigits(player, {6, 9, 4, 3, 9, 2});
+    player.waitForStage("stage4-court-bench-open");
+    player.back();
+    EXPECT_FALSE(player.sees("digit")) << "The open case shows its own.";
+}
+
+TEST_P(Court, ShowsWhatIsTakenOrOpenedFromEveryViewOfIt) {
+    const std::vector<View> views{{{"stage4-court-table"}, "youthSign"},
+                                  {{"stage4-court-scanner"}, "tape"},
+                                  {{"stage4-court-grafitti", "stage4-court-grafitti-clue"}, "wallSmashed"},
+                                  {{"stage4-court-bench", "stage4-court-bench-postIt"}, "caseOpen"}};
+    expectViews(player, views,
+                {{"at first", [] {}, {true, true, false, false}},
+                 {"with the tape taken", [&] { player.take("tape", "tape"); }, {true, false, false, false}},
+                 {"with the sign taken",
+                  [&] {
+                      player.visit("stage4-court-youthSign");
+                      player.take("sign", "youthSign");
+                  },
+                  {false, false, false, false}},
+                 {"with the hoarding smashed",
+                  [&] {
+                      player.visit("stage4-court-table");
+                      player.take("mallet", "gavil");
+                      player.back();
+                      player.visit("stage4-court-grafitti");
+                      player.use("gavil");
+                  },
+                  {false, false, true, false}},
+                 {"with the case open",
+                  [&] {
+                      player.visit("stage4-court-bench");
+                      player.click("case");
+                      setDigits(player, {6, 9, 4, 3, 9, 2});
+                      player.waitForStage("stage4-court-bench-open");
+                  },
+                  {false, false, true, true}}});
 }
 
 PLAY_IN_EVERY_WAY(Court);

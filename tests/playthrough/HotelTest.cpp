@@ -192,6 +192,39 @@ TEST_P(Hotel, TheMicrophoneIsTapedWhereItLies) {
     EXPECT_THAT(player.items(), testing::ElementsAre("tapedMicrophone"));
 }
 
+TEST_P(Hotel, ShowsFromEveryViewWhatHasBeenOpened) {
+    const std::vector<std::string_view> keypad{"stage4-hotel-trolley", "stage4-hotel-trolley-keypad"};
+    const std::vector<View> views{
+        {{}, "safeKey"},       {{lift}, "boxOpen"}, {{lift, "stage4-hotel-lift-key"}, "hatchOpen"},
+        {keypad, "hatchOpen"}, {keypad, "open"},    {keypad, "key"}};
+    expectViews(player, views,
+                {{"at first", [] {}, {false, false, false, false, false, false}},
+                 {"with the call panel's hatch open",
+                  [&] {
+                      player.visit(lift);
+                      player.visit("stage4-hotel-lift-buttons");
+                      pressArrows(player, {"bottom", "top", "bottom", "bottom", "top"});
+                  },
+                  {false, false, true, true, false, false}},
+                 {"with the box open", [&] { readNote(player); }, {false, true, true, true, false, false}},
+                 {"with the safe open",
+                  [&] {
+                      for (const std::string_view stage : keypad)
+                          player.visit(stage);
+                      player.inOneGo([&] {
+                          pressDigits(player, "5354412541");
+                          player.waitForStage("stage4-hotel-trolley");
+                      });
+                  },
+                  {true, true, true, true, true, true}},
+                 {"with the key taken",
+                  [&] {
+                      player.visit("stage4-hotel-trolley");
+                      player.take("key", "hotelDoorKey");
+                  },
+                  {false, true, true, true, true, false}}});
+}
+
 PLAY_IN_EVERY_WAY(Hotel);
 
 TEST(RandomPlay, LeavesTheHotelFinishable) {

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view adBoard = "stage4-underpass-adBoard";
 constexpr std::string_view voiceControls = "stage4-underpass-voiceControls";
+constexpr std::string_view leftDrain = "stage4-underpass-drainLeft";
 
 void setWords(Player& player, std::initializer_list<const char*> words, bool isLit) {
     for (const char* word : words)
@@ -24,7 +25,7 @@ void emptyDrains(Player& player) {
     });
     player.takeIfThere("jumpers", "jumpers");
     player.back();
-    player.visit("stage4-underpass-drainLeft");
+    player.visit(leftDrain);
     if (player.holds("jumpers"))
         player.use("jumpers");
     player.back();
@@ -33,10 +34,14 @@ void emptyDrains(Player& player) {
     player.back();
 }
 
-void winDoorKey(Player& player) {
-    player.visit(adBoard);
+void solveBoard(Player& player) {
     setWords(player, {"reed", "ampersand", "star", "drawer", "stop", "ten"}, false);
     setWords(player, {"deer", "dna", "rats", "reward", "pots", "net"}, true);
+}
+
+void winDoorKey(Player& player) {
+    player.visit(adBoard);
+    solveBoard(player);
     player.takeIfThere("key", "underpassDoorKey");
     player.back();
 }
@@ -112,6 +117,42 @@ TEST_P(Underpass, TheHelpPointNeedsAllOfTheCellAndKeepsItsKeyForALaterVisit) {
     EXPECT_TRUE(player.sees("noKey"));
     player.back();
     EXPECT_TRUE(player.sees("noBlueKey"));
+}
+
+TEST_P(Underpass, ShowsBothHatchesFromEveryViewOfThemAsTheyWereLeft) {
+    // The left drain's water mirrors the board.
+    const std::vector<View> views{{{}, "hatch"},        {{}, "key"},     {{leftDrain}, "hatch"},
+                                  {{leftDrain}, "key"}, {{}, "blueKey"}, {{}, "noBlueKey"}};
+    expectViews(player, views,
+                {{"at first", [] {}, {false, false, false, false, false, false}},
+                 {"with the board solved",
+                  [&] {
+                      player.visit(adBoard);
+                      solveBoard(player);
+                  },
+                  {true, true, true, true, false, false}},
+                 {"with the door key taken",
+                  [&] {
+                      player.visit(adBoard);
+                      player.take("key", "underpassDoorKey");
+                  },
+                  {true, false, true, false, false, false}},
+                 {"with the help point open",
+                  [&] {
+                      for (const game::StageFlag& flag :
+                           {game::cell::cookieJarOpen, game::cell::micPlaced, game::cell::buttonTaped})
+                          leaveInCell(flag, true);
+                      player.visit(voiceControls);
+                      player.click("button");
+                      player.wait(600);
+                  },
+                  {true, false, true, false, true, false}},
+                 {"with the area's key taken",
+                  [&] {
+                      player.visit(voiceControls);
+                      player.take("hatchOpen", "stage4Key");
+                  },
+                  {true, false, true, false, true, true}}});
 }
 
 PLAY_IN_EVERY_WAY(Underpass);

@@ -90,6 +90,21 @@ void returnToMainStage(Player& player) {
         player.click("blocker");
 }
 
+void expectViews(Player& player, const std::vector<View>& views, const std::vector<Seen>& steps) {
+    for (const Seen& step : steps) {
+        step.play();
+        returnToMainStage(player);
+        ASSERT_EQ(step.shows.size(), views.size()) << step.step;
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            for (const std::string_view stage : views[i].way)
+                player.visit(stage);
+            EXPECT_EQ(player.sees(views[i].id), step.shows[i])
+                << step.step << ": " << views[i].id << " on " << player.stageName();
+            returnToMainStage(player);
+        }
+    }
+}
+
 int fromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text ? std::stoi(text) : fallback;

@@ -17,6 +17,20 @@ void openMemoryDoor(Player& player, int area);
 
 /// From any close-up, with the diary shut.
 void returnToMainStage(Player& player);
+/// A prop of a stage that is reached from the main stage by way of the stages before it.
+struct View {
+    std::vector<std::string_view> way;
+    const char* id;
+};
+/// A step of play, and whether each view shows its prop once it is taken.
+struct Seen {
+    const char* step;
+    std::function<void()> play;
+    std::vector<bool> shows;
+};
+/// Takes the steps in turn from the main stage, and after each goes to every view to check what it shows.
+void expectViews(Player& player, const std::vector<View>& views, const std::vector<Seen>& steps);
+
 /// How long or how often a test that can run at any length does.
 int fromEnvironment(const char* name, int fallback);
 

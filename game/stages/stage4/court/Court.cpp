@@ -34,7 +34,10 @@ public:
     using CloseUp::CloseUp;
 
 private:
-    void build() override { hideIf(isSet(wallSmashed), {"mallet"}); }
+    void build() override {
+        hideIf(isSet(wallSmashed), {"mallet"});
+        hideIf(wasPickedUp("youthSign") || isSet(clueRevealed), {"youthSign"});
+    }
 };
 
 } // namespace

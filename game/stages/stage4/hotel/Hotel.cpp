@@ -24,7 +24,8 @@ private:
 
         showIf(isSet(keyPlaced), {"screenAnim", "switchKey"});
         showIf(isSet(boxUnlocked), {"boxOpen"});
-        showIf(isSet(safeUnlocked), {"safeOpen"});
+        showIf(isSet(safeUnlocked), {"safeOpen", "safeKey"});
+        hideIf(isSet(mainDoorUnlocked) || wasPickedUp("hotelDoorKey"), {"safeKey"});
         showIf(isSet(hatchUnlocked), {"keyHatch", "key"});
         hideIf(isSet(keyPlaced) || wasPickedUp("liftKey"), {"key"});
         hideIf(isSet(crateOpened), {"crateClosed"});

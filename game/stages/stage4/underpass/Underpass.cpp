@@ -14,9 +14,11 @@ private:
         addExit({.closedDoor = {"doorClosed"}, .spentItems = {"jumpers"}});
 
         restoreWords(*this);
-        showIf(isSet(boardUnlocked), {"hatch"});
+        showIf(isSet(boardUnlocked), {"hatch", "key"});
+        hideIf(isSet(mainDoorUnlocked) || wasPickedUp("underpassDoorKey"), {"key"});
         hideIf(isSet(jumpersPlaced) || wasPickedUp("jumpers"), {"jumpers"});
         showIf(isSet(waterSoakedUp), {"drained"});
+        showIf(isSet(voiceHatchUnlocked), {"blueKey"});
         showIf(wasPickedUp("stage4Key"), {"noBlueKey"});
 
         onClick("drainRight", [this] { goTo(isSet(waterSoakedUp) ? stages::emptiedDrain : stages::floodedDrain); });

@@ -7,20 +7,34 @@ constexpr StageFlag chestUnlocked{stages::inside, "chestUnlocked"};
 /// For each ring, a map from its quarters to whether they are lit.
 constexpr StageFlag litQuarters{stages::chestLock, "currentSequence"};
 
-class Inside final : public CloseUp {
+/// A view of the chest's lock, with its quarters lit as they were left.
+class ChestFront : public CloseUp {
 public:
     using CloseUp::CloseUp;
 
+protected:
+    void build() override {
+        const Value saved = get(litQuarters);
+        for (Prop* segment : props("segment"))
+            light(*segment, bool(saved.at(segment->index() - 1)[(*segment)["segment"].text()]));
+    }
+};
+
+class Inside final : public ChestFront {
+public:
+    using ChestFront::ChestFront;
+
 private:
     void build() override {
+        ChestFront::build();
         onClick("chest", [this] { goTo(isSet(chestUnlocked) ? stages::openChest : stages::chestLock); });
     }
 };
 
 /// Nine rings in quarters, to be lit like what is left of the nine doughnuts.
-class ChestLock final : public CloseUp {
+class ChestLock final : public ChestFront {
 public:
-    using CloseUp::CloseUp;
+    using ChestFront::ChestFront;
 
 private:
     static constexpr std::array<std::string_view, 9> uneaten{
@@ -30,10 +44,7 @@ private:
     };
 
     void build() override {
-        const Value saved = get(litQuarters);
-        for (Prop* segment : props("segment"))
-            light(*segment, bool(saved.at(segment->index() - 1)[(*segment)["segment"].text()]));
-
+        ChestFront::build();
         onClick("segment", [this](Prop& segment) {
             if (isSet(chestUnlocked))
                 return;
@@ -67,22 +78,24 @@ private:
     }
 };
 
-class OpeningChest final : public CloseUp {
+class OpeningChest final : public ChestFront {
 public:
-    using CloseUp::CloseUp;
+    using ChestFront::ChestFront;
 
 private:
     void build() override {
+        ChestFront::build();
         after(revealDelay, [this] { goTo(stages::openChest); });
     }
 };
 
-class OpenChest final : public CloseUp {
+class OpenChest final : public ChestFront {
 public:
-    using CloseUp::CloseUp;
+    using ChestFront::ChestFront;
 
 private:
     void build() override {
+        ChestFront::build();
         if (cameFrom(stages::inside))
             play("cell-chestOpen");
         hideIf(isSet(handcuffsPlaced), {"handcuffKey"});

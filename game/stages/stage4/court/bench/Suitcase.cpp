@@ -7,6 +7,12 @@ constexpr StageFlag shownDigits{stages::bench, "currentSequence"};
 constexpr StageFlag sliderDirection{stages::bench, "slider{}Direction"};
 
 constexpr std::string_view lidCue = "airport-briefcaseOpen";
+constexpr int highestDigit = 9;
+
+/// The digit, from 1 up, that a strip of the lock was left at.
+int digitLeftAt(const Value& shown, int strip) {
+    return std::clamp(shown.at(strip - 1).integer(highestDigit), 1, highestDigit);
+}
 
 class Bench final : public CloseUp {
 public:
@@ -14,6 +20,11 @@ public:
 
 private:
     void build() override {
+        const Value shown = get(shownDigits);
+        for (Prop* window : props("digit"))
+            window->as<States>().setState(std::to_string(digitLeftAt(shown, window->index())));
+        // The open case shows the code that opened it.
+        hideIf(isSet(suitcaseUnlocked), {"digit"});
         showIf(isSet(suitcaseUnlocked), {"caseOpen"});
         hideIf(!isSet(suitcaseUnlocked) || wasPickedUp("courtDoorKey"), {"caseKey"});
         onClick("case", [this] {
@@ -22,6 +33,15 @@ private:
             goTo(isSet(suitcaseUnlocked) ? stages::openCase : stages::caseLock);
         });
     }
+};
+
+/// The note lies beside the case's lid.
+class PostIt final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    void build() override { showIf(isSet(suitcaseUnlocked), {"caseOpen"}); }
 };
 
 /// Six strips of digits behind a window. The sticky note, the graffiti and the scanner each give two.
@@ -33,15 +53,14 @@ private:
     using Digits = std::array<int, 6>;
 
     static constexpr Digits answer{6, 9, 4, 3, 9, 2};
-    static constexpr int highestDigit = 9;
     static constexpr float digitHeight = 39;
     static constexpr double slideTime = 150;
 
     void build() override {
         _heightOfOne = prop("slider").visual().y;
-        const Value saved = get(shownDigits);
+        const Value shown = get(shownDigits);
         for (Prop* slider : props("slider")) {
-            digitOf(*slider) = std::clamp(saved.at(slider->index() - 1).integer(highestDigit), 1, highestDigit);
+            digitOf(*slider) = digitLeftAt(shown, slider->index());
             slider->visual().y = heightOf(digitOf(*slider));
             showHeading(*slider);
         }
@@ -109,7 +128,7 @@ private:
 
 void addSuitcase(ScriptRegistry& scripts) {
     scripts.add<Bench>(stages::bench, stages::main);
-    scripts.add<CloseUp>(stages::postIt, stages::bench);
+    scripts.add<PostIt>(stages::postIt, stages::bench);
     scripts.add<CaseLock>(stages::caseLock, stages::bench);
     scripts.add<OpenCase>(stages::openCase, stages::bench);
 }

@@ -30,6 +30,7 @@ public:
 
 private:
     void build() override {
+        showIf(isSet(wallSmashed), {"wallSmashed"});
         if (cameFrom(stages::graffiti))
             play("generic-paper");
     }

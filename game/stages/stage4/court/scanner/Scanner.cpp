@@ -22,6 +22,8 @@ public:
 private:
     void build() override {
         showIf(isSet(clueRevealed), {"scannerClue"});
+        // The roll on the magistrate's bench is in view.
+        hideIf(wasPickedUp("tape") || wasPickedUp("tapedMicrophone"), {"tape"});
 
         onClick("screen", [this] {
             if (isSet(clueRevealed))

@@ -16,6 +16,7 @@ private:
         hideIf(isSet(keyPlaced), {"display"});
         showIf(isSet(hatchUnlocked), {"hatchOpen", "hatchKey"});
         hideIf(isSet(keyPlaced) || wasPickedUp("liftKey"), {"hatchKey"});
+        showIf(isSet(boxUnlocked), {"boxOpen"});
         blinkSmokeDetector(*stage);
 
         for (const char* way : {"doors", "door"})

@@ -25,6 +25,10 @@ private:
     static constexpr float dyslexicShrink = 0.75f;
 
     void build() override {
+        // The call panel's hatch and the safe beside the keypad are in view.
+        showIf(isSet(hatchUnlocked), {"hatchOpen"});
+        showIf(isSet(safeUnlocked), {"open", "key"});
+        hideIf(isSet(mainDoorUnlocked) || wasPickedUp("hotelDoorKey"), {"key"});
         if (isOn("accessibilityOpenDyslexicFontEnabled"))
             screen().setSize(screen().getSize() * dyslexicShrink);
 

@@ -12,6 +12,8 @@ private:
     static constexpr double soakTime = 1000;
 
     void build() override {
+        showIf(isSet(boardUnlocked), {"hatch", "key"});
+        hideIf(isSet(mainDoorUnlocked) || wasPickedUp("underpassDoorKey"), {"key"});
         showIf(isSet(jumpersPlaced), {"jumpersPlaced"});
         showIf(isSet(waterSoakedUp), {"waterSoakedUp"});
 

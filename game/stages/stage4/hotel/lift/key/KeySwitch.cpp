@@ -10,6 +10,7 @@ public:
 
 private:
     void build() override {
+        showIf(isSet(hatchUnlocked), {"hatchOpen"});
         describe();
         if (!isSet(keyPlaced)) {
             for (const char* id : {"key", "keyTurned"}) {
