@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
+#include <span>
+
 namespace test {
 
 /// From the main menu of a new game to the hub, holding the first four plates.
@@ -17,6 +21,19 @@ void openMemoryDoor(Player& player, int area);
 
 /// From any close-up, with the diary shut.
 void returnToMainStage(Player& player);
+
+/// A prop of one view that shows a thing of another close-up, as it is from the step of a play that brings it to the
+/// step that takes it away. Steps count from 1, and 0 is before the first.
+struct Sight {
+    std::string_view stage;
+    const char* prop;
+    int from;
+    int until = std::numeric_limits<int>::max();
+};
+/// Before the first step and after each, looks from every sight's stage: `goTo` goes there from the main stage and
+/// says how many steps back lead home, or 0 if the stage cannot yet be reached.
+void expectSights(Player& player, std::span<const Sight> sights, std::span<const std::function<void()>> steps,
+                  const std::function<int(std::string_view)>& goTo);
 /// How long or how often a test that can run at any length does.
 int fromEnvironment(const char* name, int fallback);
 
