@@ -225,7 +225,7 @@ TEST_P(Bar, ShowsTheHatchesTheBoxAndTheMazeAsTheyAreFromEveryViewThatSeesThem) {
             return 1;
         }
         if (!player.flag("stage3-bar-bar-box", "boxOpen"))
-            return 0;
+            return -1;
         player.visit("stage3-bar-bar");
         player.click("box");
         return 2;

@@ -101,8 +101,8 @@ void expectSights(Player& player, std::span<const Sight> sights, std::span<const
         if (step > 0)
             steps[step - 1]();
         for (const Sight& sight : sights)
-            if (const int depth = goTo(sight.stage)) {
-                EXPECT_EQ(player.sees(sight.prop), sight.from <= int(step) && int(step) < sight.until)
+            if (const int depth = goTo(sight.stage); depth >= 0) {
+                EXPECT_EQ(player.sees(sight.prop), sight.isSeenAfter(int(step)))
                     << sight.stage << " " << sight.prop << " after step " << step;
                 player.back(depth);
             }

@@ -23,15 +23,18 @@ void openMemoryDoor(Player& player, int area);
 void returnToMainStage(Player& player);
 
 /// A prop of one view that shows a thing of another close-up, as it is from the step of a play that brings it to the
-/// step that takes it away. Steps count from 1, and 0 is before the first.
+/// step that takes it away, and from the step that brings it back. Steps count from 1, and 0 is before the first.
 struct Sight {
     std::string_view stage;
     const char* prop;
     int from;
     int until = std::numeric_limits<int>::max();
+    int again = std::numeric_limits<int>::max();
+
+    bool isSeenAfter(int step) const { return (from <= step && step < until) || again <= step; }
 };
 /// Before the first step and after each, looks from every sight's stage: `goTo` goes there from the main stage and
-/// says how many steps back lead home, or 0 if the stage cannot yet be reached.
+/// says how many steps back lead home, or -1 if the stage cannot yet be reached.
 void expectSights(Player& player, std::span<const Sight> sights, std::span<const std::function<void()>> steps,
                   const std::function<int(std::string_view)>& goTo);
 /// How long or how often a test that can run at any length does.
