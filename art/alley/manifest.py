@@ -38,6 +38,35 @@ def on_run(thing, x, y):
     return f"object {{ {thing} translate RunPoint({x}, {y}, 22) }}"
 
 
+# The loose signs by the switch that shows each, with where it lies.
+STRAYS = {1: ("apple", "StrayApple", None), 2: ("bird", "StrayBird", "AtScales"), 3: ("hand", "StrayHand", "AtScales"),
+          4: ("tree", "StrayTree", "AtShop")}
+
+
+def in_sight(s, frame, strays=(), run=(), shop=False, cabinet=False, key_box=False):
+    """What a view sees of the puzzles of other places: loose signs (by their numbers), the ball run's hatches (by their
+    sides) with the stones in them, the shop's hatch and lamp, the sign cabinet's hatch and the blue key box, each
+    placed from the frame that the scene declares it in, seen from the view's own."""
+    def where(thing, own):
+        return world(placed(thing, own)) if own else thing if frame is None else world(thing)
+
+    for number in strays:
+        trade, thing, own = STRAYS[number]
+        s.layer(f"{trade}Sign", Stray=number, within=where(thing, own))
+    for side in run:
+        name = "runHatchLeft" if side < 0 else "runHatchRight"
+        s.layer(name, RunHatch=side, within=where(f"box {{ RunPoint({side * 158}, -10, 0), RunPoint({side * 255}, 75, 25) }}", "AtRun"))
+        s.layer(f"{name}Shapes", Hoard=1, over=dict(RunHatch=side), within=where(f"RunHatchSpace({side})", "AtRun"))
+    if shop:
+        s.layer("shutterLamp", Unlocked=1, within=where("ShopLamp", "AtShop"))
+        s.layer("shopHatch", ShopHatch=1, within=where(box((-0.4, 0.72, -0.42), (0.2, 1.05, 0)), "AtShop"))
+        s.layer("shopKey", DoorKey=1, over=dict(ShopHatch=1), within=where("ShopHatchSpace", "AtShop"))
+    if cabinet:
+        s.layer("signHatch", SignHatch=1, within=where(box((-0.27, -0.29, -0.38), (0.18, -0.1, 0)), "AtCabinet"))
+    if key_box:
+        s.layer("keyBoxOpen", BoxOpen=1, within=where(box((0.3, -0.15, -0.25), (0.67, 0.15, 0)), "AtCabinet"))
+
+
 def stray_sign(s, number, trade, thing):
     s.layer("straySign", Stray=number, within=thing, hit=thing, name=SIGN_NAMES[trade], verb="pickUp",
             inventoryID=f"sign{trade.title()}")
@@ -113,6 +142,8 @@ def yard():
     s.spot("keyBox", placed("KeyBoxSpace", "AtCabinet"), pad=2, name="blue key box")
 
     stray_sign(s, 1, "apple", "StrayApple")
+    in_sight(s, None, strays=(2, 3, 4), run=(-1, 1), shop=True, cabinet=True)
+    s.never(CabinetOpen=1)  # the cabinet is shut behind whoever leaves it
     s.spot("bottle", placed(box((-0.62, -0.1, -0.1), (-0.18, 0.28, 0)), "AtScales"), name="bottle", stage=f"{ALLEY}-bottle")
     s.spot("scales", placed(box((-0.15, -0.05, -0.1), (0.4, 0.42, 0)), "AtScales"), name="scales", stage=f"{ALLEY}-scales")
     stones(s, "AtScales")
@@ -134,20 +165,37 @@ def scales():
     stray_sign(s, 2, "bird", "StrayBird")
     s.spot("bottle", "OwnBottle", name="bottle", description="Empty. No message, either.")
     stones(s, name="stone shape", verb="pickUp")
+    in_sight(s, "AtScales", strays=(1, 3), run=(1,), cabinet=True, key_box=True)
+    s.never(CabinetOpen=1)
 
     s = stage(f"{ALLEY}-scales", Camera((0.04, 0.46, -1.12), (0.06, 0.235, 0), 66), frame="AtScales", exposure=1.25)
     s.spot("scales", "ScalesBody", name="scales", description="The shop's own scales, one to five. They want something solid to weigh.")
     s.spot("cube", "TestWeight", name="iron cube", stage=f"{ALLEY}-scales-cube")
     stones(s, name="stone shape", verb="pickUp")
+    in_sight(s, "AtScales", strays=(1, 2, 3), run=(-1, 1), cabinet=True, key_box=True)
+    s.never(CabinetOpen=1, ShutterKey=1)  # the small key shows only through the cabinet's open door
 
     s = stage(f"{ALLEY}-scales-cube", Camera((0.24, 0.16, -0.56), (0.32, 0.075, -0.1), 62), frame="AtScales", exposure=1.25)
     s.spot("plate", "TestWeight", name="maker's plate", verb="read", description="'As the stone weighs, so the shutter rises.' Heavy stuff.")
     stray_sign(s, 3, "hand", "StrayHand")
+    # Seen past the cube, in the top corner: the tool finds where.
+    s.layer("runHatchRight", RunHatch=1)
+    s.layer("signHatch", SignHatch=1)
+    s.never(CabinetOpen=1)
+
+
+def open_cabinet(s):
+    """The sign cabinet beside the key box, left open by whoever comes from it, with its hatch and the small key."""
+    s.layer("cabinetOpen", CabinetOpen=1)
+    s.layer("cabinetHatch", SignHatch=1, over=dict(CabinetOpen=1))
+    s.layer("cabinetKey", ShutterKey=1, over=dict(CabinetOpen=1, SignHatch=1))
 
 
 def key_box():
     camera = Camera((0.72, 0.06, -0.78), (0.53, -0.01, -0.05), 64)
     s = stage(f"{ALLEY}-blueKeyBox", camera, frame="AtCabinet", exposure=1.35)
+    s.never(BoxOpen=1, Prize=1)  # the open box is a stage of its own
+    open_cabinet(s)
     s.spot("box", "KeyBoxSpace", name="blue key box",
            description=["Locked, and marked with a magnet.", "There was a blue key in the bar, earlier tonight."])
 
@@ -155,12 +203,15 @@ def key_box():
     s.spot("box", "KeyBoxSpace", name="blue key box", description="That's the whole night accounted for, more's the pity.",
            startsCovered=True)
     s.layer("key", Prize=1, within="PrizeKey", hit="KeyBoxSpace", name="memory key", verb="pickUp", inventoryID="stage3Key")
+    open_cabinet(s)
 
 
 def ball_run():
     s = stage(f"{ALLEY}-pipes", panel((0, 0, 0), 2.1, distance=1, flat=True), frame="AtRun", exposure=1.35,
               physics={"gravity": {"x": 0, "y": 9.8}})
     s.spot("notice", rect(-193, -58, 76, 67), name="notice", verb="read", description="The ball has hoops to jump through. Don't we all.")
+    in_sight(s, "AtRun", cabinet=True)
+    s.never(CabinetOpen=1)
     for side, id in ((-1, "hatchLeft"), (1, "hatchRight")):
         space = f"RunHatchSpace({side})"
         s.spot("shutHatch", space, name="hatch", description="It's wired to the lamps. I expect they all want a tick.")
@@ -219,6 +270,7 @@ def cabinet():
             inventoryID="shutterKey")
     s.layer("keyBoxOpen", BoxOpen=1, within=box((0.3, -0.18, -0.27), (0.68, 0.16, 0)))
     s.spot("keyBox", "KeyBoxSpace", name="blue key box")
+    in_sight(s, "AtCabinet", run=(1,))
     for index in range(1, 5):
         s.prop("slot", {"type": "shape", "width": 66, "height": 66, "fillColour": [0, 0, 0, 0]},
                at=((index - 2.5) * 0.19, 0.04, -0.02), index=index)
@@ -237,7 +289,8 @@ def pictures():
     icon("shutterKey", "SmallKey", turn=(10, 15, 40))
     icon("alleyDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("alley", Camera((0.6, 1.5, -1.5), (1.9, 1.6, 3.5), 26), exposure=1.25)
-    portal_view("alleySolved", Camera((0.6, 1.5, -1.5), (1.9, 1.6, 3.5), 26), exposure=1.25, CabinetOpen=1, SignHatch=1, ShopHatch=1, Unlocked=1)
+    portal_view("alleySolved", Camera((0.6, 1.5, -1.5), (1.9, 1.6, 3.5), 26), exposure=1.25, CabinetOpen=1, SignHatch=1, ShopHatch=1, Unlocked=1,
+               BoxOpen=1, RunHatch=1, Hoard=0, Stray=0, Weighed=0)
     diary(3, "18 November 2017, 1 am", Camera((-0.9, 1.4, 0.6), (-1.9, 1.9, 3.5), 48), exposure=1.25)
     flashback("sign1", Camera((-0.7, 1.3, 1.2), (-1.9, 2.25, 3.5), 66), SignWhole=1)
     flashback("sign2", Camera((-1.1, 1.9, 2.3), (-1.6, 2.4, 3.5), 66))

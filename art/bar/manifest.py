@@ -60,10 +60,13 @@ def counter():
     s.layer("chipLeft", LeftChip=1, within=placed("LaidChip(1)", "AtChipBox"))
     s.layer("chipRight", RightChip=1, within=placed("LaidChip(2)", "AtChipBox"))
     s.layer("openLid", BoxOpen=1, LeftChip=1, RightChip=1, within=placed(box((-0.16, 0, -0.12), (0.16, 0.29, 0.17)), "AtChipBox"))
+    s.layer("key", DoorKey=1, over=dict(BoxOpen=1, LeftChip=1, RightChip=1), within=placed("BoxedKey", "AtChipBox"))
+    jukebox_hatch(s)
     s.spot("box", placed("ChipBoxSpace", "AtChipBox"), name="wooden box")
     s.spot("book", "CounterDiary", name="diary", verb="read")
 
     s = stage(f"{BAR}-bar-box", Camera((-0.46, 0.52, -0.42), (-0.5, 0.06, -0.07), 66), frame="AtCounter", exposure=1.3)
+    s.never(BoxOpen=1, DoorKey=1)  # the open box is a stage of its own
     s.spot("box", placed("ChipBoxSpace", "AtChipBox"), name="wooden box")
     s.layer("chipLeft", LeftChip=1, within=placed("LaidChip(1)", "AtChipBox"))
     s.layer("chipRight", RightChip=1, within=placed("LaidChip(2)", "AtChipBox"))
@@ -72,6 +75,14 @@ def counter():
     s.spot("box", placed("ChipBoxSpace", "AtChipBox"), name="poker chips", description="The chips are down. I know the feeling.")
     key = placed("BoxedKey", "AtChipBox")
     s.layer("key", DoorKey=1, within=key, hit=key, name="golden key", verb="pickUp", inventoryID="barDoorKey")
+    jukebox_hatch(s, chip=False)
+
+
+def jukebox_hatch(s, chip=True):
+    """The jukebox's hatch across the room, and the chip in it where the view is near enough to see that."""
+    s.layer("jukeboxHatch", JukeHatch=1, within=world(placed("HatchSwing", "AtJukeHatch", "AtJukebox")))
+    if chip:
+        s.layer("jukeboxChip", JukeChip=1, over=dict(JukeHatch=1), within=world(placed("HatchSpace", "AtJukeHatch", "AtJukebox")))
 
 
 def chip_hatch(s, frame, opened, filled, item, remark):
@@ -101,6 +112,7 @@ def mirror_and_piano():
     s.spot("song", box((-0.5, -0.3, -0.02), (0.5, 0.3, 0)), name="mirror",
            description=["Five notes. I can't read music, but anyone can play.", "Only the lamp looks back. I've been avoiding my own face all night."])
     chip_hatch(s, "AtMirrorHatch", "MirrorHatch", "MirrorChip", "chip1", "A wire runs from it down into the piano.")
+    s.layer("mazeKey", MazeKey=1, within=world(placed("StartingKey", "AtMaze")))
 
     s = stage(f"{BAR}-piano-keys", panel((0, 0.8, -0.34), 1.54, facing=(0, 0.75, -0.66), distance=0.9, flat=True), frame="AtPiano",
               exposure=1.6)
@@ -114,6 +126,7 @@ def mirror_and_piano():
 def maze():
     s = stage(f"{BAR}-magnetPuzzle", panel((0, 0, 0), 1.4, distance=0.5, flat=True), frame="AtMaze", exposure=1.3,
               physics={"gravity": {"x": 0, "y": 9.8}})
+    s.never(MazeKey=1)  # the key is the piece below, wherever it was left
     s.spot("glass", rect(0, -16, 280, 283), name="maze",
            description=["A steel key behind glass. It needs a more attractive approach.", "There was a magnet at the restaurant, earlier."])
     s.piece("key", "StartingKey", pivot=(-80, 115), shadow=0)
@@ -126,7 +139,7 @@ def pictures():
     icon("magnetKey", "BlueKey", turn=(10, 15, 40))
     icon("barDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("bar", Camera((-0.4, 1.5, -1), (1.2, 1.45, 3), 27), exposure=1.3)
-    portal_view("barSolved", Camera((-0.4, 1.5, -1), (1.2, 1.45, 3), 27), exposure=1.3, JukeHatch=1, BoxOpen=1, LeftChip=1, RightChip=1)
+    portal_view("barSolved", Camera((-0.4, 1.5, -1), (1.2, 1.45, 3), 27), exposure=1.3, JukeHatch=1, JukeChip=0, BoxOpen=1, LeftChip=1, RightChip=1)
     diary(3, "17 November 2017, 11 pm", Camera((0.3, 1.45, -0.5), (2.2, 1.35, 1.4), 48), exposure=1.3)
     flashback("bottle1", Camera((1.35, 1.25, 0.15), (1.95, 1.19, 0.8), 62))
     flashback("bottle2", Camera((1.5, 1.22, 0.2), (1.98, 1.09, 0.7), 62), Spilt=1)

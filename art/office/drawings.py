@@ -12,6 +12,7 @@ CAREER = 1, 2, 5, 9, 14, 13, 17, 21, 23, 25
 
 PIES = {"JAN": 4, "FEB": 3, "MAR": 2, "APR": 1, "MAY": 2, "JUN": 4, "JUL": 3}
 HOURS = {"JAN": 12, "MAR": 6, "APR": 3, "JUL": 9}
+BUDGET = 400  # pounds a month: a whole pie of the bar's chart
 STAFF = "janet", "mark", "julie", "april"
 DRINKS = {"cola": ("COLA", "full sugar", "#b8231d"), "1up": ("1up", "lemon &amp; lime", "#1f8a3c"),
           "orange": ("ZEST", "orange", "#dd7411"), "water": ("DAMP", "still water", "#2779b8"),
@@ -166,8 +167,9 @@ def pie_chart():
     for column, (month, hours) in enumerate(HOURS.items()):
         body += at(51 + column * 86, 116, pie(hours, 33, NAVY, "#b9c6de") + ticks(36, 40, INK, 1.6)
                    + line("M0 0L{} {}".format(*bearing(hours, 32)), "#fff", 6) + line("M0 0L{} {}".format(*bearing(hours, 32)), "#a31d18", 3)
-                   + text(0, 64, 17, month) + text(0, 82, 13, f"{hours * 100 // 12}%", "#555"))
-    return chart("Time spent at the bar", pie(4, 11, "#fff", "#7f96c4"), body, "Bar chart")
+                   + text(0, 64, 17, month) + text(0, 83, 15, f"£{hours * BUDGET // 12}", "#555"))
+    body += text(16, 244, 13, f"Whole pie: £{BUDGET}", "#555", anchor="start")
+    return chart("Spent at the bar each month", pie(4, 11, "#fff", "#7f96c4"), body, "Bar chart")
 
 
 def menu_row(row):
@@ -191,6 +193,11 @@ def terminal_screens():
             "noDelete": terminal("ACCESS DENIED", message("Some things cannot", "be deleted.")),
             "printing": terminal("PLEASE WAIT", message("Sending to printer...")),
             "printingComplete": terminal("JOB SENT", message("Check the printer", "for paper."))}
+
+
+def printed_screen():
+    """The job sent, as it reads once a sheet has gone through."""
+    return terminal("JOB SENT", message("Your sheet is in", "the printer's tray."))
 
 
 def arrow():

@@ -8,6 +8,8 @@ SCREEN = box((-0.18, -0.135, -0.0001), (0.18, 0.135, 0))
 AT_SCREEN = panel((0, 0, 0), 0.72, distance=0.9)
 TERMINAL = {name: drawing(*each) for name, each in art.terminal_screens().items()}
 CHARTS = {"insertDisk": drawing(*art.insert_disk()), "bar": drawing(*art.bar_chart()), "pie": drawing(*art.pie_chart())}
+# The clocks that a clock's close-up sees beside it.
+NEIGHBOURS = {"january": (2, 3), "march": (1, 3, 4), "april": (2, 4), "july": (3,)}
 HAND, NEAR_HAND = drawing(*art.clock_hand(200)), drawing(*art.clock_hand(172))
 
 defaults(DoorShut=1)
@@ -27,8 +29,35 @@ def on_screen(x, y, width, height):
     return patch((x - 180) / 1000, (135 - y) / 1000, width / 1000, height / 1000)
 
 
-def screen_in_room(frame):
-    return [f"vtransform({corner}, {frame})" for corner in quad((0, 0, 0), 0.36, 0.27)]
+def in_room(frame, centre=(0, 0, 0), width=0.36, height=0.27):
+    """A rectangle of a thing in the room, a computer's screen unless told otherwise, in perspective."""
+    return [f"vtransform({corner}, {frame})" for corner in quad(centre, width, height)]
+
+
+# What the views see of the things of other places, as the game shows them from afar.
+IN_SIGHT = {"rackCutters": dict(Cutters=1), "deskPaper": dict(Blank=1), "deskClue": dict(Clue=1), "trayIn": dict(Loaded=1),
+            "trayOut": dict(Output=1), "vendingKey": dict(DoorKey=1), "overtimeBars": dict(Tallied=1),
+            "overtimeHatch": dict(Bonus=1), "overtimeCoin": dict(Coin=1, over=dict(Bonus=1)), "pathBoxOpen": dict(Lid=1),
+            "pathDisk": dict(Floppy=1, over=dict(Lid=1))}
+
+
+def in_sight(s, *ids):
+    for id in ids:
+        s.layer(id, **IN_SIGHT[id])
+
+
+def clock_hatches(s, numbers=range(1, 5), coins=False):
+    """The hatches of the clocks on the wall, by the month of each, and the coin in one."""
+    for number in numbers:
+        s.layer("clockHatch", ClockHatch=number, month=MONTHS[number - 1])
+        if coins:
+            s.layer("clockCoin", Coin=1, over=dict(ClockHatch=number), month=MONTHS[number - 1])
+
+
+def credit(s, on):
+    """The vending machine's display, once a coin or two are in."""
+    for coins, words in (("50p", "0.50"), ("1Pound", "1.00")):
+        s.flat(coins, drawing(*art.credit(words)), on=on)
 
 
 def room():
@@ -39,13 +68,16 @@ def room():
     for number, month in enumerate(MONTHS, 1):
         s.flat("smallHand", HAND, on=placed(f"ClockDial({number})", "AtClocks"), month=month)
     for name, each in CHARTS.items():
-        s.flat(name, each, on=screen_in_room("AtLeftScreen"))
-    s.flat("screen", TERMINAL["options"], on=screen_in_room("AtRightScreen"), screen="options")
+        s.flat(name, each, on=in_room("AtLeftScreen"))
+    s.flat("screen", TERMINAL["options"], on=in_room("AtRightScreen"), screen="options")
+    credit(s, in_room("AtVending", (0.38, 0.317, -0.008), 0.15, 0.07))
     s.spot("clocks", placed(patch(0, 0, 1.56, 0.52), "AtClocks"), name="clocks", stage=f"{OFFICE}-clocks")
     s.spot("overtime", placed(patch(0, 0, 0.88, 0.58), "AtOvertime"), name="overtime board", stage=f"{OFFICE}-overtimeControls")
     s.layer("overtimeBars", Tallied=1, within=placed(patch(-0.12, 0.06, 0.56, 0.28, -0.03), "AtOvertime"))
     s.layer("overtimeHatch", Bonus=1, within=placed("HatchSpace(BonusPlace)", "AtOvertime"))
     s.layer("overtimeCoin", Coin=1, over=dict(Bonus=1), within=placed("HatchFront(BonusPlace)", "AtOvertime"))
+    clock_hatches(s)
+    in_sight(s, "deskPaper", "deskClue", "trayOut", "pathBoxOpen", "pathDisk")
     s.spot("vendingMachine", placed(patch(0, 0.1, 1, 1.2), "AtVending"), name="vending machine")
     s.spot("printer", placed(patch(0, 0.14, 1, 0.36, -0.2), "AtPrinter"), name="printer", stage=f"{OFFICE}-printer")
     s.spot("bin", placed(patch(0, -0.1, 0.56, 0.42, -0.17), "AtBin"), name="bin", stage=f"{OFFICE}-bin")
@@ -76,6 +108,7 @@ def clocks():
     # Low and wide enough that the notes pinned under the clocks stay whole above the back button and the action
     # phrase, with the lettering still above the clocks; and near enough that the printer's display drops out of view.
     wall = stage(f"{OFFICE}-clocks", panel((0, -0.14, 0), 2.75, distance=1.75), frame="AtClocks", exposure=1.15)
+    in_sight(wall, "rackCutters", "trayIn", "trayOut")
     for number, month in enumerate(MONTHS, 1):
         x, close = (number - 2.5) * 0.37, f"{OFFICE}-clocks-close-{month}"
         wall.flat("smallHand", HAND, on=f"ClockDial({number})", month=month)
@@ -89,6 +122,9 @@ def clocks():
             s.flat("neighbour", NEAR_HAND, at=((other - 2.5) * 0.37, 0.085, -0.036), month=MONTHS[other - 1])
         s.flat("smallHand", HAND, on=f"ClockDial({number})", month=month, name="hour hand", verb="drag")
         clock_hatch(s, number, month, hit=front, name="coin", verb="pickUp", inventoryID="50pCoin1")
+        clock_hatches(s, NEIGHBOURS[month])
+        if month == "july":
+            in_sight(s, "rackCutters")
 
 
 def left_desk():
@@ -101,9 +137,13 @@ def left_desk():
     s.spot("phone", "DeskPhone", name="telephone", description="Maren rang four times. I let it ring.")
     s.spot("photograph", "DeskPhoto", name="photograph", description="Dad. I keep him face down; I get more done.")
     s.spot("box", "object { BoxShape translate BoxPlace }", name="box")
+    s.layer("pathBoxOpen", Lid=1, within=f"object {{ {box((-0.22, -0.08, -0.15), (0.22, 0.3, 0.16))} translate BoxPlace }}")
+    s.layer("pathDisk", Floppy=1, over=dict(Lid=1), within="object { StoredDisk translate BoxPlace }")
+    in_sight(s, "rackCutters", "trayIn", "trayOut")
     s.spot("book", "DeskDiary", name="diary", verb="read")
 
     s = stage(f"{desk}-box", panel((0, 0, 0), 0.64, facing=(0, 1, 0), distance=0.9), frame="AtBox", exposure=1.1)
+    s.never(Lid=1, Floppy=1)  # the open box is a stage of its own
     s.spot("lid", "BoxShape", name="executive toy", description="I drew up a career path once. Then I threw it away.")
     for index, (x, y) in enumerate(art.places(0.04, 0.046), 1):
         s.flat("light", drawing(*art.light()), at=(x, 0.004, -y), file="light", index=index, name="light", verb="press", alpha=0.01,
@@ -116,12 +156,16 @@ def left_desk():
 
     s = stage(f"{desk}-computer", AT_SCREEN, frame="AtLeftScreen")
     s.flat("computer", CHARTS["insertDisk"], on=SCREEN, name="computer")
+    clock_hatches(s, coins=True)
+    in_sight(s, "pathBoxOpen")
     remarks = {"bar": "Pies on overtime. Some of those months are very nearly my colleagues.",
                "pie": "A pie chart about a bar. Each one looks like a clock."}
     for chart, other in (("bar", "pie"), ("pie", "bar")):
         s = stage(f"{desk}-computer-{chart}Chart", AT_SCREEN, frame="AtLeftScreen")
         s.flat("chart", CHARTS[chart], on=SCREEN, name=f"{chart} chart", description=remarks[chart])
         s.spot("button", on_screen(293, 239, 106, 28), name="button", verb="press", stage=f"{desk}-computer-{other}Chart")
+        clock_hatches(s, coins=True)
+        in_sight(s, "pathBoxOpen")
 
 
 def right_desk():
@@ -138,18 +182,22 @@ def right_desk():
     s.layer("paper", Blank=1, within="DeskSheet", hit="DeskSheet", name="sheet of paper", verb="pickUp")
     sheet = "object { BlankSheet translate CluePlace }"
     s.layer("clue", Clue=1, within=sheet, hit=sheet, name="glowing sheet", verb="read", stage=f"{desk}-clue")
+    in_sight(s, "vendingKey")
 
     s = stage(f"{desk}-clue", Camera((0, 0.55, -0.29), (0, 0, -0.035), 56), frame="AtClue", Clue=1)
     s.spot("sheet", "BlankSheet", name="drinks diary", description="Five days, five cans. Somebody was ashamed of Monday.")
+    in_sight(s, "deskPaper")
 
     s = stage(f"{desk}-computer", AT_SCREEN, frame="AtRightScreen")
+    printed = {"noPaper": TERMINAL["printingComplete"], "printed": drawing(*art.printed_screen())}
     for name, each in TERMINAL.items():
-        s.flat(name, each, on=SCREEN)
+        s.flat(name, printed if name == "printingComplete" else each, on=SCREEN)
     for name, commands in art.MENUS.items():
         for row, (command, words) in enumerate(commands.items()):
             s.flat("button", drawing(*art.button_area()), on=on_screen(175, art.menu_row(row), 260, 32), file="button",
                    screen=name, command=command, name=words, verb="press")
     s.flat("arrow", drawing(*art.arrow()), on=on_screen(64, art.menu_row(0), 20, 20))
+    in_sight(s, "overtimeBars")
 
     flashback("paint1", Camera((0.2, 1.3, -0.6), (0, 1, 3), 75), Memory=1)
     flashback("paint2", Camera((-0.1, 0.55, 0.9), (0.45, 0.55, 2.6), 80), Memory=1)
@@ -163,14 +211,17 @@ def printer():
         s.spot("tray", f"TraySheet({side})", name="tray")
     for name, side, switch in (("paperRight", 1, "Loaded"), ("paperLeft", -1, "Output")):
         s.layer(name, within=f"TraySheet({side})", hit=f"TraySheet({side})", name="sheet of paper", verb="pickUp", **{switch: 1})
+    in_sight(s, "rackCutters")
 
     s = stage(f"{OFFICE}-printer-screen", panel((0.03, 0.185, -0.213), 0.52), frame="AtPrinter", exposure=1.2)
     s.flat("loadPaper", drawing(*art.load_paper()), on=patch(0.07, 0.161, 0.154, 0.019, -0.213))
     s.spot("screen", patch(0.07, 0.185, 0.176, 0.08, -0.213), name="display", verb="read")
+    in_sight(s, "trayIn", "trayOut")
 
 
 def overtime():
     s = stage(f"{OFFICE}-overtimeControls", panel((0, 0, -0.03), 1.34), frame="AtOvertime", exposure=1.15)
+    s.never(Tallied=1)  # its bars are the pictures below, which the buttons add to
     s.spot("board", patch(0, 0, 0.86, 0.56, -0.03), name="overtime board",
            description="Jan, Mar, Jul, Apr. My colleagues are a calendar, and the figures are on my computer.")
     for column, person in enumerate(art.STAFF):
@@ -194,10 +245,10 @@ def vending_machine():
                 s.flat("lit", drawing(*art.drink_tile(drink)), on=tile)
                 s.flat("off", drawing(*art.tile_off()), on=tile, file="off", drink=drink)
             s.flat("button", drawing(*art.tile_down()), on=tile, file="button", drink=drink, name="button", verb="press", alpha=0.01)
-        for coins, words in (("50p", "0.50"), ("1Pound", "1.00")):
-            s.flat(coins, drawing(*art.credit(words)), on=patch(0.38, 0.317, 0.15, 0.07, -0.008))
+        credit(s, patch(0.38, 0.317, 0.15, 0.07, -0.008))
         s.spot("coinSlot", patch(0.38, 0.117, 0.2, 0.5), name="coin slot", description="Two fifty-pence pieces buy five cans.")
         s.spot("slot", patch(-0.1, -0.275, 0.54, 0.18), name="tray", stage=f"{machine}-slot")
+        in_sight(s, "overtimeBars", "overtimeHatch", "overtimeCoin", "vendingKey")
 
     s = stage(f"{machine}-slot", Camera((-0.1, -0.06, -0.62), (-0.1, -0.29, 0.03), 66), frame="AtVending", exposure=1.2)
     s.spot("tray", patch(-0.1, -0.275, 0.52, 0.16), name="tray", description="Nothing but the stickiness of ages.")
@@ -213,7 +264,7 @@ def pictures():
     icon("paper", drawing(*art.sheet_icon(is_printed=False)))
     icon("paperWithClue", drawing(*art.sheet_icon(is_printed=True)))
     portal_view("office", Camera((0.2, 1.55, -1.4), (1.7, 1.25, 3), 30))
-    portal_view("officeSolved", Camera((0.2, 1.55, -1.4), (1.7, 1.25, 3), 30), Tallied=1, Bonus=1)
+    portal_view("officeSolved", Camera((0.2, 1.55, -1.4), (1.7, 1.25, 3), 30), Tallied=1, Bonus=1, Coin=0)
     diary(3, "17 November 2017, 6 pm", Camera((-0.3, 1.5, -1), (-1.7, 1.35, 2.6), 46))
 
 

@@ -38,8 +38,7 @@ def room():
     s.layer("door", DoorShut=1, within="ExitWay")
     s.spot("mainDoor", "ExitWay", name="door", verb="open")
     letter_board(s, "AtMenu")
-    s.layer("menuHatch", MenuHatch=1, within=placed("MenuHatchSpace", "AtMenu"))
-    s.layer("menuSalt", MenuSalt=1, over=dict(MenuHatch=1), within=placed("HiddenSalt", "AtMenu"))
+    menu_hatch(s, placed)
     s.layer("magnet", Magnet=1, within=placed("HungMagnet", "AtMagnet"))
     for name, (thing, side) in CRUET.items():
         s.layer(name, within=placed(f"OnCruet({thing}, {side})", "AtRightTable"), **{name.title(): 1})
@@ -61,6 +60,12 @@ def room():
                                ("painting", patch(2, 2.02, 0.9, 0.6, 3), "Ships that pass in the night. I know how they feel."),
                                ("sign", patch(0, 2.42, 1.3, 0.26, 3), "I missed the first, and most of the second.")):
         s.spot(name, area, name=name, description=remark)
+
+
+def menu_hatch(s, where=lambda thing, frame: world(placed(thing, frame))):
+    """The menu board's hatch and the salt in it, from across the room."""
+    s.layer("menuHatch", MenuHatch=1, within=where("MenuHatchSpace", "AtMenu"))
+    s.layer("menuSalt", MenuSalt=1, over=dict(MenuHatch=1), within=where("HiddenSalt", "AtMenu"))
 
 
 def menu():
@@ -85,6 +90,7 @@ def papers():
     s = stage(f"{RESTAURANT}-suggestionBox", Camera((0.25, -0.02, -1.1), (0, -0.11, 0), 62), frame="AtSuggestions", exposure=1.2)
     s.spot("box", patch(0, 0, 0.34, 0.22, -0.13), name="suggestion box", description="I suggest arriving on time.")
     s.spot("note", patch(0, -0.25, 0.3, 0.19), name="note", verb="read", stage=f"{RESTAURANT}-suggestionBox-note")
+    menu_hatch(s)
 
     s = stage(f"{RESTAURANT}-suggestionBox-note", panel((0, -0.25, 0), 0.56), frame="AtSuggestions", exposure=1.25)
     s.spot("note", patch(0, -0.25, 0.3, 0.19), name="note", verb="read", description="The guests will be in the reservation book.")
@@ -136,6 +142,10 @@ def tables():
     s = stage(f"{table}-doughnut", Camera((0.36, 0.22, -0.42), (0.33, 0.02, -0.11), 62), frame="AtRightTable")
     s.script("flashback", flashback="doughnut", prop="doughnut")
     s.spot("doughnut", "SidePlate", name="doughnut", description="That isn't on the menu. Somebody is going to be kind to me.")
+    for name in ("pepper", "oil"):
+        thing, side = CRUET[name]
+        s.layer(name, within=f"OnCruet({thing}, {side})", **{name.title(): 1})
+    s.layer("hatch", CruetOpen=1, within="CruetDrawer")
     flashback("doughnut1", Camera((0.3, 1.25, 0.2), (0, 0.65, 2.6), 60), Memory=1)
     flashback("doughnut2", Camera((0.1, 0.85, 1.85), (-0.05, 0.5, 2.55), 70), Memory=1)
 
@@ -149,7 +159,8 @@ def pictures():
     for letter in art.LETTERS:
         icon(f"letter{letter}", drawing(*art.tile(letter)))
     portal_view("restaurant", Camera((0.7, 1.45, -1.3), (1.65, 1.25, 2), 30), exposure=1.2, Pepper=1, Magnet=1)
-    portal_view("restaurantSolved", Camera((0.7, 1.45, -1.3), (1.65, 1.25, 2), 30), exposure=1.2, Salt=1, Oil=1, Pepper=1, CruetOpen=1, BoxOpen=1)
+    portal_view("restaurantSolved", Camera((0.7, 1.45, -1.3), (1.65, 1.25, 2), 30), exposure=1.2, Salt=1, Oil=1, Pepper=1, CruetOpen=1, BoxOpen=1,
+                BoxOil=0, Magnet=0)
     diary(3, "17 November 2017, 10 pm", Camera((1.1, 1.3, -0.55), (1.3, 0.92, 0.6), 46), Pepper=1)
 
 

@@ -221,6 +221,12 @@ void Script::showOnly(std::string_view id, std::string_view key, const Value& va
         each->setVisible((*each)[key] == value);
 }
 
+void Script::showInView(std::initializer_list<std::pair<std::string_view, bool>> sights) const {
+    for (const auto& [id, isSeen] : sights)
+        for (Prop* each : stage->getPropsWithID(id))
+            each->setVisible(isSeen);
+}
+
 void Script::lightAll(std::string_view id, bool isLit) const {
     for (Prop* each : props(id))
         light(*each, isLit);

@@ -95,6 +95,11 @@ public:
     void onPropTouch(Prop& prop, const mivra::PointerEvent& event) override;
     bool onItemUse(std::string_view itemID, const mivra::ItemTarget& target, const mivra::PointerEvent&) override;
 
+    bool wasPickedUp(std::string_view item) const;
+    /// For the things of a location that several of its views see: each ID with whether the thing shows. A view has
+    /// the props of those in its sight and lacks the others, so an ID that the stage lacks is passed over.
+    void showInView(std::initializer_list<std::pair<std::string_view, bool>> sights) const;
+
 protected:
     virtual void build() {}
 
@@ -137,7 +142,6 @@ protected:
     Point anchor(std::string_view name) const;
     Point fromCentre(const Value& offset) const;
 
-    bool wasPickedUp(std::string_view item) const;
     bool isHeld(std::string_view item) const;
     /// With its caption and sound, and perhaps a save: store the flags first.
     void pickUp(std::string_view item);

@@ -43,7 +43,7 @@ void lookAround(Player& player) {
 }
 
 /// Clears the cabinet, and hangs the right signs from the inventory.
-void arrangeSigns(Player& player) {
+void arrangeSigns(Player& player, bool takesKey = true) {
     player.visit("stage3-alley-signs");
     const auto isSolved = [&] { return bool(player.flag("stage3-alley-signs", "signsSolved")); };
     player.inOneGo([&] {
@@ -56,7 +56,8 @@ void arrangeSigns(Player& player) {
     for (const char* item : {"signFish", "signNoose", "signClock", "signPen"})
         if (!isSolved())
             player.useAt(item, player.prop({"slot", ++slot}).getPosition());
-    player.takeIfThere("key", "shutterKey");
+    if (takesKey)
+        player.takeIfThere("key", "shutterKey");
     player.back();
 }
 
@@ -76,7 +77,7 @@ void runBall(Player& player) {
     });
 }
 
-void fetchStones(Player& player) {
+void solvePipes(Player& player) {
     player.visit("stage3-alley-pipes");
     if (!player.flag("stage3-alley-pipes", "pipesSolved")) {
         player.takeIfThere("ball", "ball");
@@ -87,6 +88,10 @@ void fetchStones(Player& player) {
         player.useAt("pipePiece3", bracket(player, "bottom", 1));
         runBall(player);
     }
+}
+
+void fetchStones(Player& player) {
+    solvePipes(player);
     player.takeIfThere("hatchLeftShapes", "shapePyramid");
     player.takeIfThere("hatchRightShapes", "shapeCube");
     player.back();
@@ -259,6 +264,90 @@ TEST_P(Alley, KeepsTheShuttersDownUntilUnlockedAndTurnsThemAtTheTop) {
     player.back();
     player.visit("stage3-alley-shutters");
     player.take("key", "alleyDoorKey");
+}
+
+TEST_P(Alley, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
+    const std::array sights{
+        Sight{"stage3-alley", "birdSign", 0, 1},       Sight{"stage3-alley-bottle", "appleSign", 0, 1},
+        Sight{"stage3-alley", "treeSign", 0, 2},       Sight{"stage3-alley", "signHatch", 2},
+        Sight{"stage3-alley", "runHatchLeft", 3},      Sight{"stage3-alley", "runHatchLeftShapes", 3, 4},
+        Sight{"stage3-alley-pipes", "light", 3},       Sight{"stage3-alley", "shutterLamp", 5},
+        Sight{"stage3-alley", "shopHatch", 6},         Sight{"stage3-alley", "shopKey", 6, 7},
+        Sight{"stage3-alley-scales", "keyBoxOpen", 8},
+    };
+    const std::array<std::function<void()>, 8> steps{
+        [&] {
+            player.visit("stage3-alley-bottle");
+            player.take("straySign", "signBird");
+            player.back();
+            player.take("straySign", "signApple");
+        },
+        [&] {
+            fetchPipes(player);
+            arrangeSigns(player);
+        },
+        [&] {
+            solvePipes(player);
+            player.back();
+        },
+        [&] { fetchStones(player); },
+        [&] {
+            player.visit("stage3-alley-scales");
+            for (const char* stone : {"shapeRhomboid", "shapePyramid", "shapeCube", "shapeRectangle"})
+                player.use(stone);
+            player.back();
+            player.visit("stage3-alley-shutters");
+            player.use("shutterKey", "shutterLock");
+            player.back();
+        },
+        [&] {
+            player.visit("stage3-alley-shutters");
+            setShutters(player, {4, 2, 1, 5});
+            player.back();
+        },
+        [&] {
+            player.visit("stage3-alley-shutters");
+            player.take("key", "alleyDoorKey");
+            player.back();
+        },
+        [&] {
+            player.game().mivra().inventory->pickupItem("magnetKey", true);
+            player.visit("stage3-alley-signs");
+            player.use("magnetKey", "hatch");
+            player.waitForStage("stage3-alley-blueKeyBox-open");
+            player.back();
+        },
+    };
+    expectSights(player, sights, steps, [&](std::string_view stage) {
+        if (stage == "stage3-alley")
+            return 0;
+        player.visit(stage);
+        return 1;
+    });
+}
+
+TEST_P(Alley, ShowsTheCabinetOpenBesideTheKeyBoxOnlyWhenComingFromIt) {
+    if (GetParam().restarts)
+        GTEST_SKIP() << "A restart forgets the way in, and the way back with it.";
+    const auto fromCabinet = [&](bool isSolved, bool holdsKey) {
+        player.visit("stage3-alley-signs");
+        player.click("keyBox");
+        EXPECT_TRUE(player.sees("cabinetOpen"));
+        EXPECT_EQ(player.sees("cabinetHatch"), isSolved);
+        EXPECT_EQ(player.sees("cabinetKey"), isSolved && !holdsKey);
+        player.back(2);
+    };
+    fromCabinet(false, false);
+    player.click("keyBox");
+    EXPECT_FALSE(player.sees("cabinetOpen"));
+    player.back();
+
+    arrangeSigns(player, false);
+    fromCabinet(true, false);
+    player.visit("stage3-alley-signs");
+    player.take("key", "shutterKey");
+    player.back();
+    fromCabinet(true, true);
 }
 
 PLAY_IN_EVERY_WAY(Alley);

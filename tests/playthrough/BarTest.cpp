@@ -178,6 +178,60 @@ TEST_P(Bar, KeepsTheKeyWithinTheMazesWalls) {
     EXPECT_NEAR(keyPlace(player).x, start.x, 3);
 }
 
+TEST_P(Bar, ShowsTheHatchesTheBoxAndTheMazeAsTheyAreFromEveryViewThatSeesThem) {
+    const std::array sights{
+        Sight{"stage3-bar-bar", "jukeboxHatch", 1},  Sight{"stage3-bar-bar", "jukeboxChip", 1, 2},
+        Sight{"stage3-bar-bar", "key", 3, 4},        Sight{"stage3-bar-bar-box-open", "jukeboxHatch", 1},
+        Sight{"stage3-bar-mirror", "mazeKey", 0, 5},
+    };
+    const std::array<std::function<void()>, 5> steps{
+        [&] {
+            player.visit("stage3-bar-jukebox");
+            pressJukebox(player, {"south", "west", "northEast", "northWest", "southEast", "west"});
+            player.back();
+        },
+        [&] {
+            player.visit("stage3-bar-jukebox");
+            player.take("chip", "chip2");
+            player.back();
+        },
+        [&] {
+            player.visit("stage3-bar-piano-keys");
+            playKeys(player, {5, 9, 8, 6, 3});
+            player.take("chip", "chip1");
+            player.back();
+            player.visit("stage3-bar-bar");
+            player.click("box");
+            player.use("chip1");
+            player.use("chip2");
+            player.waitForStage("stage3-bar-bar-box-open");
+            player.back(2);
+        },
+        [&] {
+            player.visit("stage3-bar-bar");
+            player.click("box");
+            player.take("key", "barDoorKey");
+            player.back(2);
+        },
+        [&] {
+            visitMazeWithMagnet();
+            freeKey(player);
+            player.back();
+        },
+    };
+    expectSights(player, sights, steps, [&](std::string_view stage) {
+        if (stage != "stage3-bar-bar-box-open") {
+            player.visit(stage);
+            return 1;
+        }
+        if (!player.flag("stage3-bar-bar-box", "boxOpen"))
+            return -1;
+        player.visit("stage3-bar-bar");
+        player.click("box");
+        return 2;
+    });
+}
+
 PLAY_IN_EVERY_WAY(Bar);
 
 TEST(RandomPlay, LeavesTheBarFinishable) {

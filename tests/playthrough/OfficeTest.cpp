@@ -1,4 +1,6 @@
 #include "mivra/inventory/Inventory.hpp"
+#include "mivra/props/States.hpp"
+#include "mivra/stage/Stage.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/display/Paint.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
@@ -33,6 +35,16 @@ void print(Player& player, const char* ink) {
     });
 }
 
+/// The blank sheet from the right desk into the printer.
+void loadDesksPaper(Player& player) {
+    player.visit("stage3-office-deskRight");
+    player.take("paper", "paper");
+    player.back();
+    player.visit("stage3-office-printer");
+    player.use("paper");
+    player.back();
+}
+
 void readCharts(Player& player) {
     player.visit("stage3-office-bin");
     player.back();
@@ -55,19 +67,21 @@ void readCharts(Player& player) {
     player.back(2);
 }
 
-void setClocks(Player& player) {
+/// The hatch opens in July's clock, which is set last.
+void turnHands(Player& player, bool takesCoin) {
     player.visit("stage3-office-clocks");
     for (const auto& [month, angle] : {std::pair("january", 0), {"march", 180}, {"april", 90}, {"july", 270}}) {
         player.visit(std::string("stage3-office-clocks-close-") + month);
         player.turn("smallHand", float(angle) - player.prop("smallHand").getRotation());
         player.wait(600);
-        player.takeIfThere("coin", "50pCoin1");
+        if (takesCoin)
+            player.takeIfThere("coin", "50pCoin1");
         player.back();
     }
     player.back();
 }
 
-void claimOvertime(Player& player) {
+void earnOvertime(Player& player, bool takesCoin) {
     player.visit("stage3-office-overtimeControls");
     const std::array bars{4, 2, 3, 1};
     for (int person = 0; person < 4; ++person)
@@ -75,8 +89,17 @@ void claimOvertime(Player& player) {
             return player.flag("stage3-office-overtimeControls", "currrentSequence").list()[person] == bars[person];
         });
     player.wait(600);
-    player.takeIfThere("50p", "50pCoin2");
+    if (takesCoin)
+        player.takeIfThere("50p", "50pCoin2");
     player.back();
+}
+
+void setClocks(Player& player) {
+    turnHands(player, true);
+}
+
+void claimOvertime(Player& player) {
+    earnOvertime(player, true);
 }
 
 void printDrinks(Player& player) {
@@ -234,6 +257,132 @@ TEST_P(Office, PrintsTheClueOnlyOnPaperAndInUltraviolet) {
     player.visit("stage3-office-printer");
     player.click("paperLeft");
     EXPECT_THAT(player.items(), testing::ElementsAre("paper"));
+}
+
+TEST_P(Office, CallsThePieChartMonthlySpendingAtTheBar) {
+    player.visit("stage3-office-deskLeft");
+    player.click("computer");
+    ASSERT_EQ(player.stageName(), "stage3-office-deskLeft-computer");
+    // The close-up that asks for the disk is left for a chart once it is in, so its words on the pie chart are read
+    // from one that was open when the chart changed.
+    player.game().stage().setFlag("diskInserted", true, "stage3-office-deskLeft-computer");
+    player.game().stage().setFlag("currentChart", "pie", "stage3-office-deskLeft");
+    std::string caption;
+    player.inOneGo([&] {
+        player.click("computer");
+        caption = player.caption();
+    });
+    EXPECT_EQ(caption, "These must be monthly expenditures at the local bar.");
+}
+
+TEST_P(Office, SaysThatThePrintIsInTheTrayOnlyIfPaperWasIn) {
+    const auto printAndRead = [&] {
+        player.visit("stage3-office-deskRight");
+        player.visit("stage3-office-deskRight-computer");
+        std::string shown;
+        player.inOneGo([&] {
+            player.click(with("button", "command", "print"));
+            player.waitUntil([&] { return player.sees("printingComplete"); }, "the job sent");
+            shown = player.prop("printingComplete").as<mivra::props::States>().getState();
+        });
+        player.back(2);
+        return shown;
+    };
+    EXPECT_EQ(printAndRead(), "noPaper");
+
+    loadDesksPaper(player);
+    EXPECT_EQ(printAndRead(), "printed");
+}
+
+TEST_P(Office, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
+    constexpr std::string_view room = "stage3-office", desk = "stage3-office-deskLeft";
+    constexpr std::string_view computer = "stage3-office-deskLeft-computer", machine = "stage3-office-vendingMachine";
+    constexpr std::string_view march = "stage3-office-clocks-close-march";
+    const std::array sights{
+        Sight{room, "clockHatch", 3},         Sight{room, "50p", 4, 10},
+        Sight{room, "1Pound", 6, 10},         Sight{room, "deskPaper", 0, 7},
+        Sight{room, "trayOut", 8, 9},         Sight{room, "deskClue", 9},
+        Sight{desk, "pathBoxOpen", 1},        Sight{desk, "pathDisk", 1, 2},
+        Sight{room, "pathDisk", 1, 2},        Sight{desk, "trayIn", 7, 8},
+        Sight{desk, "rackCutters", 0, 11},    Sight{computer, "clockCoin", 3, 4},
+        Sight{march, "clockHatch", 3},        Sight{machine, "overtimeCoin", 5, 6},
+        Sight{machine, "vendingKey", 10, 11},
+    };
+    const auto insert = [&](const char* coin) {
+        player.click("vendingMachine");
+        player.use(coin, "coinSlot");
+        if (player.stageName() != room)
+            player.back();
+    };
+    const std::array<std::function<void()>, 11> steps{
+        [&] {
+            player.visit(desk);
+            player.click("box");
+            pressLights(player, {2, 5, 9, 14, 13, 17, 21, 23, 25});
+            player.waitForStage("stage3-office-deskLeft-box-open");
+            player.back(2);
+        },
+        [&] { readCharts(player); },
+        [&] { turnHands(player, false); },
+        [&] {
+            player.visit("stage3-office-clocks");
+            player.visit("stage3-office-clocks-close-july");
+            player.take("coin", "50pCoin1");
+            player.back(2);
+            insert("50pCoin1");
+        },
+        [&] { earnOvertime(player, false); },
+        [&] {
+            player.visit("stage3-office-overtimeControls");
+            player.take("50p", "50pCoin2");
+            player.back();
+            insert("50pCoin2");
+        },
+        [&] { loadDesksPaper(player); },
+        [&] {
+            player.visit("stage3-office-deskRight");
+            print(player, "uv");
+            player.back();
+        },
+        [&] {
+            player.visit("stage3-office-printer");
+            player.take("paperLeft", "paperWithClue");
+            player.back();
+            player.visit("stage3-office-deskRight");
+            player.use("paperWithClue");
+            player.back();
+        },
+        [&] {
+            player.click("vendingMachine");
+            chooseDrinks(player, {"lager", "cola", "1up", "1up", "dietCola"});
+            player.waitForStage("stage3-office-vendingMachine-slot");
+            player.back();
+        },
+        [&] {
+            player.click("vendingMachine");
+            player.click("slot");
+            player.take("key", "officeDoorKey");
+            player.back();
+            player.take("cutters", "boltCutters");
+        },
+    };
+    expectSights(player, sights, steps, [&](std::string_view stage) {
+        if (stage == room)
+            return 0;
+        if (stage == machine) {
+            player.click("vendingMachine");
+            return 1;
+        }
+        if (stage == computer) {
+            player.visit(desk);
+            player.click("computer");
+            return 2;
+        }
+        if (stage == march)
+            player.visit("stage3-office-clocks");
+        player.visit(stage);
+        return stage == march ? 2 : 1;
+    });
 }
 
 PLAY_IN_EVERY_WAY(Office);

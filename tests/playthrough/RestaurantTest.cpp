@@ -171,6 +171,49 @@ TEST_P(Restaurant, ShowsTheCabinetInTheDiningRoomAsItWasLeft) {
     EXPECT_FALSE(player.sees("boxOil"));
 }
 
+TEST_P(Restaurant, ShowsTheMenuHatchAndTheCruetFromTheViewsThatSeeThem) {
+    const std::array sights{
+        Sight{"stage3-restaurant-suggestionBox", "menuHatch", 1},
+        Sight{"stage3-restaurant-suggestionBox", "menuSalt", 1, 2},
+        Sight{"stage3-restaurant-tableRight-doughnut", "pepper", 0, 3, 4},
+        Sight{"stage3-restaurant-tableRight-doughnut", "oil", 4},
+        Sight{"stage3-restaurant-tableRight-doughnut", "hatch", 4},
+    };
+    const std::array<std::function<void()>, 4> steps{
+        [&] {
+            player.visit("stage3-restaurant-menu");
+            knock(player, 10);
+            int index = 1;
+            for (const char letter : std::string_view("TUNA"))
+                placeLetter(player, letter, ++index);
+            player.wait(600);
+            player.back();
+        },
+        [&] {
+            player.visit("stage3-restaurant-menu");
+            player.take("saltPot", "saltPot");
+            player.back();
+        },
+        [&] {
+            player.visit("stage3-restaurant-tableRight");
+            player.take("pepper", "pepperPot");
+            player.back();
+        },
+        [&] {
+            uncoverShapes(player);
+            fetchOil(player);
+            fillCruet(player);
+        },
+    };
+    expectSights(player, sights, steps, [&](std::string_view stage) {
+        const bool atDoughnut = stage == "stage3-restaurant-tableRight-doughnut";
+        if (atDoughnut)
+            player.visit("stage3-restaurant-tableRight");
+        player.visit(stage);
+        return atDoughnut ? 2 : 1;
+    });
+}
+
 PLAY_IN_EVERY_WAY(Restaurant);
 
 TEST(RestaurantAfterTheOffice, TradesTheCuttersForTheMagnet) {

@@ -110,6 +110,20 @@ int fromEnvironment(const char* name, int fallback) {
     return text ? std::stoi(text) : fallback;
 }
 
+void expectSights(Player& player, std::span<const Sight> sights, std::span<const std::function<void()>> steps,
+                  const std::function<int(std::string_view)>& goTo) {
+    for (std::size_t step = 0; step <= steps.size(); ++step) {
+        if (step > 0)
+            steps[step - 1]();
+        for (const Sight& sight : sights)
+            if (const int depth = goTo(sight.stage); depth >= 0) {
+                EXPECT_EQ(player.sees(sight.prop), sight.isSeenAfter(int(step)))
+                    << sight.stage << " " << sight.prop << " after step " << step;
+                player.back(depth);
+            }
+    }
+}
+
 void arriveIn(Player& player, std::string_view location) {
     const int area = Location::named(location)->area;
     std::vector<std::string> order{std::string(location)};

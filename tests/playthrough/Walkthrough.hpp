@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
+#include <span>
+
 namespace test {
 
 /// From the main menu of a new game to the hub, holding the first four plates.
@@ -30,6 +34,22 @@ struct Seen {
 };
 /// Takes the steps in turn from the main stage, and after each goes to every view to check what it shows.
 void expectViews(Player& player, const std::vector<View>& views, const std::vector<Seen>& steps);
+
+/// A prop of one view that shows a thing of another close-up, as it is from the step of a play that brings it to the
+/// step that takes it away, and from the step that brings it back. Steps count from 1, and 0 is before the first.
+struct Sight {
+    std::string_view stage;
+    const char* prop;
+    int from;
+    int until = std::numeric_limits<int>::max();
+    int again = std::numeric_limits<int>::max();
+
+    bool isSeenAfter(int step) const { return (from <= step && step < until) || again <= step; }
+};
+/// Before the first step and after each, looks from every sight's stage: `goTo` goes there from the main stage and
+/// says how many steps back lead home, or -1 if the stage cannot yet be reached.
+void expectSights(Player& player, std::span<const Sight> sights, std::span<const std::function<void()>> steps,
+                  const std::function<int(std::string_view)>& goTo);
 
 /// How long or how often a test that can run at any length does.
 int fromEnvironment(const char* name, int fallback);

@@ -24,7 +24,7 @@ private:
             shutter->visual().y = centre().y + shutterHeights[shutterStep(*this, shutter->index()) - 1];
         markUsedIf(isSet(signsSolved), signItems);
         hideIf(isSet(signsSolved), {"straySign"});
-        showIf(isSet(blueKeyBoxUnlocked), {"keyBoxOpen"});
+        showInSight(*this);
         onClick("keyBox", [this] { goTo(keyBoxStage(*this)); });
 
         addExit({.closedDoor = {"doorClosed"},
@@ -47,6 +47,27 @@ private:
 };
 
 } // namespace
+
+void showInSight(const Script& script) {
+    const bool isRunOpen = script.isSet(pipesSolved);
+    // The shutters' solution takes the stones back, and opens the shop's hatch.
+    const bool isShopOpen = script.isSet(shuttersSolved);
+    script.showInView({
+        {"appleSign", !script.wasPickedUp("signApple")},
+        {"birdSign", !script.wasPickedUp("signBird")},
+        {"handSign", !script.wasPickedUp("signHand")},
+        {"treeSign", !script.wasPickedUp("signTree")},
+        {"runHatchLeft", isRunOpen},
+        {"runHatchLeftShapes", isRunOpen && !script.wasPickedUp("shapePyramid") && !isShopOpen},
+        {"runHatchRight", isRunOpen},
+        {"runHatchRightShapes", isRunOpen && !script.wasPickedUp("shapeRhomboid") && !isShopOpen},
+        {"shutterLamp", script.isSet(shuttersUnlocked)},
+        {"shopHatch", isShopOpen},
+        {"shopKey", isShopOpen && !script.wasPickedUp("alleyDoorKey")},
+        {"signHatch", script.isSet(signsSolved)},
+        {"keyBoxOpen", script.isSet(blueKeyBoxUnlocked)},
+    });
+}
 
 void addScripts(ScriptRegistry& scripts) {
     scripts.add<Yard>(stages::main);

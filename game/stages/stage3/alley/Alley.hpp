@@ -49,6 +49,11 @@ inline std::string_view keyBoxStage(const Script& script) {
     return script.isSet(blueKeyBoxUnlocked) ? stages::openKeyBox : stages::keyBox;
 }
 
+/// Shows what a view sees of the puzzles of other places in the yard, as they are now: the loose signs until they are
+/// taken, the ball run's hatches and the stones in them, the shop's lamp, hatch and key, the sign cabinet's hatch and
+/// the blue key box.
+void showInSight(const Script& script);
+
 void addNeonSign(ScriptRegistry& scripts);
 void addScales(ScriptRegistry& scripts);
 void addBallRun(ScriptRegistry& scripts);

@@ -19,11 +19,11 @@ private:
         set(inkType, get(inkType).text("colour"));
 
         showCurrentChart(*this);
+        showCredit(*this);
         showOnly("screen", "screen", "options");
         for (Prop* hand : props("smallHand"))
             restoreHand(*this, *hand);
-        showIf(isSet(overtimeUnlocked), {"overtimeBars", "overtimeHatch"});
-        hideIf(!isSet(overtimeUnlocked) || wasPickedUp("50pCoin2"), {"overtimeCoin"});
+        showInSight(*this);
 
         if (wasPickedUp("stage3Key") || isSet(blueKeyBoxUnlocked)) {
             hide({"cutters"});
@@ -37,6 +37,31 @@ private:
 };
 
 } // namespace
+
+void showInSight(const Script& script) {
+    const Value open = script.get(openHatch);
+    const bool isCoinThere = !script.wasPickedUp("50pCoin1") && !script.isSet(keyReleased);
+    for (Prop* hatch : script.stage->getPropsWithID("clockHatch"))
+        hatch->setVisible((*hatch)["month"] == open);
+    for (Prop* coin : script.stage->getPropsWithID("clockCoin"))
+        coin->setVisible((*coin)["month"] == open && isCoinThere);
+
+    const bool isLoaded = script.isSet(paperLoaded);
+    const bool isOvertimePaid = script.isSet(overtimeUnlocked);
+    script.showInView({
+        {"rackCutters", !script.wasPickedUp("boltCutters")},
+        {"deskPaper", script.isSet(paperPlaced) || !script.wasPickedUp("paper")},
+        {"deskClue", script.isSet(cluePlaced)},
+        {"trayIn", isLoaded && !script.isSet(justPrinted)},
+        {"trayOut", isLoaded && script.isSet(justPrinted)},
+        {"vendingKey", script.isSet(keyReleased) && !script.wasPickedUp("officeDoorKey")},
+        {"overtimeBars", isOvertimePaid},
+        {"overtimeHatch", isOvertimePaid},
+        {"overtimeCoin", isOvertimePaid && !script.wasPickedUp("50pCoin2")},
+        {"pathBoxOpen", script.isSet(boxOpen)},
+        {"pathDisk", script.isSet(boxOpen) && !script.wasPickedUp("floppyDisk")},
+    });
+}
 
 void addScripts(ScriptRegistry& scripts) {
     scripts.add<Room>(stages::main);

@@ -40,11 +40,23 @@ inline constexpr StageFlag oneCoinInserted{stages::idleMachine, "50pInserted"};
 inline constexpr StageFlag bothCoinsInserted{stages::idleMachine, "1PoundInserted"};
 inline constexpr StageFlag keyReleased{stages::idleMachine, "keyReleased"};
 inline constexpr StageFlag overtimeUnlocked{stages::overtime, "hatchUnlocked"};
+inline constexpr StageFlag clocksSolved{stages::clocks, "clocksSolved"};
+/// The month of the clock whose hatch opened.
+inline constexpr StageFlag openHatch{stages::clocks, "openHatch"};
+inline constexpr StageFlag paperPlaced{stages::rightDesk, "paperPlaced"};
+inline constexpr StageFlag cluePlaced{stages::rightDesk, "cluePlaced"};
 
 /// Turns a clock's hand, wherever it is seen from, to where the clock of its `month` was left.
 void restoreHand(const Script& script, Prop& hand);
+/// Shows what a view of the office sees of the puzzles of other places, as they are now: the clocks' open hatch and
+/// its coin, the career path box and the disk in it, the bolt cutters on their rack, the sheets on the right desk and
+/// in the printer's trays, the key in the vending machine's tray, and the overtime board's bars, hatch and coin.
+void showInSight(const Script& script);
 /// Shows the one small picture of the left computer that is current.
 void showCurrentChart(const Script& script);
+/// Shows on the vending machine's display the money that is in it. The pound's stands over the 50p's, so that the
+/// two read as one.
+void showCredit(const Script& script);
 
 void addClocks(ScriptRegistry& scripts);
 void addLeftDesk(ScriptRegistry& scripts);

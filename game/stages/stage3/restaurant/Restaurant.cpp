@@ -7,9 +7,22 @@
 namespace game::restaurant {
 namespace {
 
-class DiningRoom final : public MainStage {
+/// Shows the menu board's hatch, and the salt pot in it until it is taken, in a view across the room.
+template <class Base>
+class WithMenuHatch : public Base {
 public:
-    using MainStage::MainStage;
+    using Base::Base;
+
+protected:
+    void showMenuHatch() {
+        this->showIf(this->isSet(menuHatchOpen), {"menuHatch", "menuSalt"});
+        this->hideIf(this->wasPickedUp("saltPot") || this->isSet(onCruet("salt")), {"menuSalt"});
+    }
+};
+
+class DiningRoom final : public WithMenuHatch<MainStage> {
+public:
+    using WithMenuHatch::WithMenuHatch;
 
 private:
     void build() override {
@@ -19,8 +32,7 @@ private:
 
         LetterBoard(*this).show();
         hide({"slot"});
-        showIf(isSet(menuHatchOpen), {"menuHatch", "menuSalt"});
-        hideIf(wasPickedUp("saltPot") || isSet(onCruet("salt")), {"menuSalt"});
+        showMenuHatch();
 
         prop("saltOnTable").as<States>().setState(get(heapStage("salt")).integer(1));
         prop("pepperOnTable").as<States>().setState(get(heapStage("pepper")).integer(1));
@@ -37,14 +49,22 @@ private:
     }
 };
 
+/// The menu board is in sight across the room.
+class SuggestionBox final : public WithMenuHatch<CloseUp> {
+public:
+    using WithMenuHatch::WithMenuHatch;
+
+private:
+    void build() override { showMenuHatch(); }
+};
+
 } // namespace
 
 void addScripts(ScriptRegistry& scripts) {
     scripts.add<DiningRoom>(stages::main);
     scripts.add<CloseUp>(stages::reservations, stages::main);
-    scripts.add<CloseUp>(stages::suggestionBox, stages::main);
+    scripts.add<SuggestionBox>(stages::suggestionBox, stages::main);
     scripts.add<CloseUp>(stages::note, stages::suggestionBox);
-    scripts.add<CloseUp>(stages::doughnut, stages::rightTable);
     addMenu(scripts);
     addShapeBox(scripts);
     addMagnet(scripts);

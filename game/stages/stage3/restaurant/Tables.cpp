@@ -128,11 +128,25 @@ private:
     }
 };
 
+/// The cruet stand stands behind the doughnut.
+class Doughnut final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    void build() override {
+        for (const std::string_view condiment : {"pepper", "oil"})
+            showIf(isSet(onCruet(condiment)), {condiment});
+        showIf(isSet(cruetUnlocked), {"hatch"});
+    }
+};
+
 } // namespace
 
 void addTables(ScriptRegistry& scripts) {
     scripts.add<LeftTable>(stages::leftTable, stages::main);
     scripts.add<RightTable>(stages::rightTable, stages::main);
+    scripts.add<Doughnut>(stages::doughnut, stages::rightTable);
 }
 
 } // namespace game::restaurant

@@ -6,6 +6,14 @@
 namespace game::alley {
 namespace {
 
+/// The sign cabinet beside the box, which whoever comes from it leaves open, with its hatch and the small key in it.
+void showCabinet(const Script& script, bool isOpen) {
+    const bool isSolved = isOpen && script.isSet(signsSolved);
+    script.showInView({{"cabinetOpen", isOpen},
+                       {"cabinetHatch", isSolved},
+                       {"cabinetKey", isSolved && !script.wasPickedUp("shutterKey")}});
+}
+
 /// Holds the area's key, and takes the one from the bar's maze.
 class ClosedBox final : public KeyBoxLock {
 public:
@@ -15,6 +23,7 @@ private:
     void build() override {
         if (cameFrom(stages::signs))
             mivra.theatre->setPreviousStageName(stages::signs);
+        showCabinet(*this, cameFrom(stages::signs));
         onUse("magnetKey", [this] { unlockKeyBox(); });
     }
 
@@ -33,6 +42,7 @@ private:
     void build() override {
         if (cameFrom(stages::main) || cameFrom(stages::keyBox))
             play("generic-keyHatchOpen");
+        showCabinet(*this, cameFrom(stages::signs));
     }
 };
 

@@ -57,7 +57,9 @@ private:
         engine.physics.start();
         buildBall();
         layPipes();
-        hide({"light", "over"});
+        hide({"over"});
+        showLamps();
+        showInSight(*this);
         hideIf(!isSet(pipesSolved), {"hatchLeft", "hatchLeftShapes", "hatchRight", "hatchRightShapes"});
         hideIf(isSet(pipesSolved), {"shutHatch"});
         offerShapes("hatchLeftShapes", "shapePyramid", "shapeRectangle");
@@ -291,8 +293,19 @@ private:
         play("generic-beep");
     }
 
+    /// Dark, but green on every level once the pipes are right.
+    void showLamps() {
+        hide({"light"});
+        if (isSet(pipesSolved))
+            for (Prop* lamp : props("light"))
+                if ((*lamp)["colour"] == "green") {
+                    lamp->show();
+                    light(*lamp);
+                }
+    }
+
     void judge() {
-        after(revealDelay, [this] { hide({"light"}); });
+        after(revealDelay, [this] { showLamps(); });
         if (isSet(pipesSolved) || !std::ranges::all_of(levels, [this](const Level& level) { return isRight(level); }))
             return;
         set(pipesSolved);

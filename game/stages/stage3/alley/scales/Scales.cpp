@@ -13,6 +13,7 @@ public:
 private:
     void build() override {
         showOnly("shape", "shape", get(currentShape));
+        showInSight(*this);
 
         onClick("shape", [this] {
             if (isSet(shuttersSolved))
@@ -42,12 +43,21 @@ private:
     }
 };
 
+/// The maker's plate, below the ball run.
+class Cube final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    void build() override { showInSight(*this); }
+};
+
 } // namespace
 
 void addScales(ScriptRegistry& scripts) {
     scripts.add<Scales>(stages::scales, stages::main);
     scripts.add<Scales>(stages::bottle, stages::main);
-    scripts.add<CloseUp>(stages::cube, stages::scales);
+    scripts.add<Cube>(stages::cube, stages::scales);
 }
 
 } // namespace game::alley

@@ -44,7 +44,7 @@ private:
         hideIf(!isSet(signsSolved), {"hatch", "key"});
         hideIf(isSet(signsSolved), {"shutHatch"});
         hideIf(isSet(shuttersUnlocked), {"key"});
-        showIf(isSet(blueKeyBoxUnlocked), {"keyBoxOpen"});
+        showInSight(*this);
         judge();
 
         // The stacks change only when a sign is let go, so that a stage which ends in mid-drag loses none.

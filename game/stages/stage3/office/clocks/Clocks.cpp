@@ -10,9 +10,6 @@
 namespace game::office {
 namespace {
 
-constexpr StageFlag clocksSolved{stages::clocks, "clocksSolved"};
-constexpr StageFlag openHatch{stages::clocks, "openHatch"};
-
 struct Clock {
     std::string_view month;
     std::string_view stageName;
@@ -97,6 +94,7 @@ public:
 
 protected:
     void build() override {
+        showInSight(*this);
         _shares.clear();
         for (Prop* hand : props("smallHand")) {
             restoreHand(*this, *hand);

@@ -26,6 +26,7 @@ public:
 
 private:
     void build() override {
+        showInSight(*this);
         showCurrentChart(*this);
         onDiskInserted([this] { showCurrentChart(*this); });
         onClick("box", [this] { goTo(isSet(boxOpen) ? stages::openBox : stages::box); });
@@ -42,6 +43,7 @@ public:
 
 private:
     void build() override {
+        showInSight(*this);
         onDiskInserted([this] { goTo(stages::barChart); });
         onClick("computer", [this] {
             if (!isSet(diskInserted))
@@ -49,7 +51,7 @@ private:
             else if (get(currentChart) == "bar")
                 say("|I guess this office goes through a lot of pies each month.|");
             else
-                say("|So that's how much of each month they spend at the local bar.|");
+                say("|These must be monthly expenditures at the local bar.|");
         });
     }
 };
@@ -61,6 +63,7 @@ public:
 
 private:
     void build() override {
+        showInSight(*this);
         set(currentChart, stage->getName() == stages::pieChart ? "pie" : "bar");
         onClick("button", [this] { play("generic-mouseClick"); });
     }

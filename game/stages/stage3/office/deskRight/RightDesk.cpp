@@ -3,9 +3,6 @@
 namespace game::office {
 namespace {
 
-constexpr StageFlag paperPlaced{stages::rightDesk, "paperPlaced"};
-constexpr StageFlag cluePlaced{stages::rightDesk, "cluePlaced"};
-
 /// The blank sheet comes from here, and is read under the lamp once it has been printed in ultraviolet.
 class RightDesk final : public CloseUp {
 public:
@@ -13,6 +10,7 @@ public:
 
 private:
     void build() override {
+        showInSight(*this);
         showIf(isSet(cluePlaced), {"clue"});
         showIf(isSet(paperPlaced) || !wasPickedUp("paper"), {"paper"});
         set(computerScreen, get(computerScreen).text("options"));
@@ -40,11 +38,20 @@ private:
     }
 };
 
+/// The blank sheet may lie beside the printed one.
+class Clue final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    void build() override { showInSight(*this); }
+};
+
 } // namespace
 
 void addRightDesk(ScriptRegistry& scripts) {
     scripts.add<RightDesk>(stages::rightDesk, stages::main);
-    scripts.add<CloseUp>(stages::clue, stages::rightDesk);
+    scripts.add<Clue>(stages::clue, stages::rightDesk);
 }
 
 } // namespace game::office

@@ -10,6 +10,7 @@ public:
 
 private:
     void build() override {
+        showInSight(*this);
         showSheet();
 
         onClick("paperRight", [this] { takeSheet("paper"); });
@@ -48,6 +49,7 @@ public:
 
 private:
     void build() override {
+        showInSight(*this);
         hideIf(isSet(paperLoaded), {"loadPaper"});
         onClick("screen", [this] {
             if (isSet(paperLoaded))

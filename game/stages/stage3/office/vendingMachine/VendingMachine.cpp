@@ -15,7 +15,8 @@ protected:
     virtual void onButtonUp(const Value& drink) = 0;
 
     void build() override {
-        showCredit();
+        showInSight(*this);
+        showCredit(*this);
         for (const std::string_view coin : {"50pCoin1", "50pCoin2"})
             onUse(coin, "coinSlot", [this, coin] {
                 play("office-coinInsert");
@@ -33,12 +34,6 @@ protected:
             if (isLit(button))
                 letGo(button);
         });
-    }
-
-    /// The pound's display stands over the 50p's, so that the two read as one.
-    void showCredit() {
-        showIf(isSet(oneCoinInserted), {"50p"});
-        showIf(isSet(bothCoinsInserted), {"1Pound"});
     }
 
 private:
@@ -61,7 +56,7 @@ public:
 private:
     void onCoin() override {
         set(isSet(oneCoinInserted) ? bothCoinsInserted : oneCoinInserted);
-        showCredit();
+        showCredit(*this);
         if (isSet(bothCoinsInserted))
             goTo(stages::litMachine);
     }
@@ -107,7 +102,7 @@ private:
         set(oneCoinInserted, false);
         set(bothCoinsInserted, false);
         set(keyReleased);
-        showCredit();
+        showCredit(*this);
         play("office-vendingMachineDrop");
         after(revealDelay, [this] { goTo(stages::dropSlot); });
     }
@@ -124,6 +119,11 @@ private:
 };
 
 } // namespace
+
+void showCredit(const Script& script) {
+    for (const auto& [picture, coins] : {std::pair{"50p", oneCoinInserted}, {"1Pound", bothCoinsInserted}})
+        script.isSet(coins) ? script.stage->showProp(picture) : script.stage->hideProp(picture);
+}
 
 void addVendingMachine(ScriptRegistry& scripts) {
     scripts.add<IdleMachine>(stages::idleMachine, stages::main);

@@ -12,6 +12,9 @@ private:
         showIf(isSet(leftChipPlaced) && !isSet(boxOpen), {"chipLeft"});
         showIf(isSet(rightChipPlaced) && !isSet(boxOpen), {"chipRight"});
         showIf(isSet(boxOpen), {"openLid"});
+        hideIf(!isSet(boxOpen) || wasPickedUp("barDoorKey"), {"key"});
+        showIf(isSet(songPicked), {"jukeboxHatch"});
+        hideIf(!isSet(songPicked) || wasPickedUp("chip2"), {"jukeboxChip"});
         onClick("box", [this] { goTo(isSet(boxOpen) ? stages::openBox : stages::box); });
         // A chip offered to the box from here is meant for its lid, seen closer.
         for (const char* chip : {"chip1", "chip2"})
@@ -64,7 +67,10 @@ public:
     using CloseUp::CloseUp;
 
 private:
-    void build() override { hideIf(isSet(mainDoorUnlocked), {"key"}); }
+    void build() override {
+        hideIf(isSet(mainDoorUnlocked), {"key"});
+        showIf(isSet(songPicked), {"jukeboxHatch"});
+    }
 };
 
 } // namespace

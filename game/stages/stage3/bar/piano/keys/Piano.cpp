@@ -54,6 +54,7 @@ private:
     void build() override {
         hideIf(!isSet(tunePlayed), {"hatch", "chip"});
         hideIf(isSet(leftChipPlaced), {"chip"});
+        hideIf(wasPickedUp("magnetKey"), {"mazeKey"});
     }
 };
 

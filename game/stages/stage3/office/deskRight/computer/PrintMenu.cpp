@@ -1,4 +1,5 @@
 #include "game/stages/stage3/office/Office.hpp"
+#include "mivra/props/States.hpp"
 
 namespace game::office {
 namespace {
@@ -12,6 +13,7 @@ private:
     static constexpr double noticeTime = 1000;
 
     void build() override {
+        showInSight(*this);
         set(computerScreen, get(computerScreen).text("options"));
         showScreen(get(computerScreen).text());
 
@@ -51,6 +53,8 @@ private:
             showIf(screen == name, {screen});
         showOnly("button", "screen", name);
         hide({"arrow"});
+        // The job reaches the sheet only if one was in.
+        prop("printingComplete").as<States>().setState(isSet(paperLoaded) ? "printed" : "noPaper");
 
         if (name == "options")
             pointAt(prop("button", "command", "delete"));
