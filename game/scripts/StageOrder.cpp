@@ -10,6 +10,7 @@
 #include "mivra/libs/device/Device.hpp"
 #include "mivra/theatre/Theatre.hpp"
 #include "platform/display/Shapes.hpp"
+#include "platform/files/Files.hpp"
 
 namespace game {
 namespace {
@@ -124,6 +125,11 @@ std::string StageOrder::getNextStage() {
     return slot < slotCount ? getLoadedStage(slot + 1) : std::string(hub::stages::consoles);
 }
 
+std::string StageOrder::doorwayTo(const std::string& memory) const {
+    const Location* location = Location::named(memory);
+    return location && isSet(doorFlagOf(location->stageName())) ? memory + "Solved" : memory;
+}
+
 std::string StageOrder::getPreviousStage() const {
     if (!goingBackEnabled)
         return {};
@@ -171,8 +177,12 @@ void StageOrder::resetStages() {
 void StageOrder::updateNextStageVisual() {
     stage->cancelTimer(portalTimer);
     if (Prop* view = stage->getProp("nextStage"); view && !stage->getProp("nextStageFake"))
-        if (const std::string next = getNextStage(); !next.empty())
-            paint(*view, next + ".png");
+        if (const std::string next = getNextStage(); !next.empty()) {
+            // A memory that its doorway sees unchanged once it is left has no picture of that.
+            const std::string doorway = doorwayTo(next);
+            const bool isPictured = engine.files.exists(fmt::format("game/images/roomPortal/{}@2x.png", doorway));
+            paint(*view, (isPictured ? doorway : next) + ".png");
+        }
     if (stage->getProp("nextStageAnim"))
         animatePortal(*stage, getCurrentArea());
 }
