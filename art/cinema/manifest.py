@@ -159,7 +159,12 @@ def pictures():
     icon("tvRemote", "RemoteControl", turn=(15, 15, 40))
     icon("cinemaDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("cinema", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), exposure=1.3)
-    portal_view("cinemaSolved", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), exposure=1.3, DoorShut=0, Trap=1, Remote=0)
+    # Left solved, the cinema has the hatch open of the door whose keypad completed the set; doors 1 and 5 are out of
+    # sight, and their doorway is the plain one.
+    solved = dict(exposure=1.3, DoorShut=0, Trap=1, Remote=0)
+    portal_view("cinemaSolved", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), Cubby=1, **solved)
+    for door in (3, 4):
+        portal_view(f"cinemaSolved{door}", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), Cubby=door, **solved)
     diary(2, "14 February 2009", Camera((-1, 1.35, -0.6), (-2, 1.2, 0.9), 50), exposure=1.2, Pail=1)
     flashback("ring1", Camera((-1.45, 0.66, 2.6), (-1.58, 0.57, 3.07), 55), exposure=1.1, Proposal=1)
     flashback("ring2", Camera((0.12, 0.2, 1.7), (0.08, 0.05, 2.1), 60), exposure=1.1, Proposal=2)

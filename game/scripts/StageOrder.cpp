@@ -127,7 +127,15 @@ std::string StageOrder::getNextStage() {
 
 std::string StageOrder::doorwayTo(const std::string& memory) const {
     const Location* location = Location::named(memory);
-    return location && isSet(doorFlagOf(location->stageName())) ? memory + "Solved" : memory;
+    if (!location || !isSet(doorFlagOf(location->stageName())))
+        return memory;
+    const std::string solved = memory + "Solved";
+    const std::string variant = solved + get(doorwayVariantOf(location->stageName())).text();
+    return hasDoorway(variant) ? variant : solved;
+}
+
+bool StageOrder::hasDoorway(std::string_view picture) const {
+    return engine.files.exists(fmt::format("game/images/roomPortal/{}@2x.png", picture));
 }
 
 std::string StageOrder::getPreviousStage() const {
@@ -180,8 +188,7 @@ void StageOrder::updateNextStageVisual() {
         if (const std::string next = getNextStage(); !next.empty()) {
             // A memory that its doorway sees unchanged once it is left has no picture of that.
             const std::string doorway = doorwayTo(next);
-            const bool isPictured = engine.files.exists(fmt::format("game/images/roomPortal/{}@2x.png", doorway));
-            paint(*view, (isPictured ? doorway : next) + ".png");
+            paint(*view, (hasDoorway(doorway) ? doorway : next) + ".png");
         }
     if (stage->getProp("nextStageAnim"))
         animatePortal(*stage, getCurrentArea());
