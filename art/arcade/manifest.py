@@ -5,6 +5,10 @@ from arcade import drawings
 ARCADE = "stage2-arcade"
 TILL_KEYS = [*"123456789", "cancel", "0", "erase"]
 DIGIT_SHEET = "game/stages/stage2/arcade/till/digits.png"
+# Pendrow's hatch with its lamp, its screen, and the change machine's tray, as the views past them see them.
+PENDROW_HATCH = placed(box((-0.34, 0.15, -0.75), (0.34, 0.95, -0.1)), "AtPendrow")
+PENDROW_SCREEN = placed("box { <-.27, -.26, -.01>, <.27, .26, 0> translate ScreenPlace }", "AtPendrow")
+CHANGE_TRAY = placed("TraySpace", "AtChanger")
 
 defaults(DoorShut=1, Raised=-1, SignLit=1)
 for name, each in drawings.DECALS.items():
@@ -22,11 +26,11 @@ def hall():
     s.spot("machinesLeft", placed(box((-1.4, 0.9, -0.3), (1.4, 2.2, -0.2)), "AtRow"), name="row of machines", stage=f"{ARCADE}-machinesLeft")
     s.spot("greenSign", placed(box((-0.5, -0.4, -0.06), (0.5, 0.4, 0)), "AtScores"), name="green sign", verb="read", stage=f"{ARCADE}-greenSign")
     s.spot("changeMachine", placed(box((-0.28, -0.7, 0), (0.28, 0.42, 0.01)), "AtChanger"), name="change machine", stage=f"{ARCADE}-changeMachine")
-    s.layer("coins", Coins=1, within=placed("TraySpace", "AtChanger"))
+    s.layer("coins", Coins=1, within=CHANGE_TRAY)
     s.spot("claw", rect(234, -8, 30, 80), name="claw machine", description="I never could get a grip.")
     s.spot("machinesRight", placed(box((-0.34, 0.4, -0.3), (0.34, 1.92, -0.2)), "AtPendrow"), name="Pendrow")
-    s.layer("pendrowWon", Won=1, within=placed("box { <-.27, -.26, -.01>, <.27, .26, 0> translate ScreenPlace }", "AtPendrow"))
-    s.layer("hatchOpen", HatchOpen=1, within=placed(box((-0.34, 0.15, -0.75), (0.34, 0.95, -0.1)), "AtPendrow"))
+    s.layer("pendrowWon", Won=1, within=PENDROW_SCREEN)
+    s.layer("hatchOpen", HatchOpen=1, within=PENDROW_HATCH)
     s.spot("till", placed(box((-0.22, 0, -0.2), (0.22, 0.36, 0.1)), "AtTill"), name="till")
     s.layer("tillOpen", TillOpen=1, within=placed(box((-0.23, 0, -0.45), (0.23, 0.12, 0.2)), "AtTill"))
     s.layer("tillNote", Fiver=1, over=dict(TillOpen=1), within=placed("DrawnNote", "AtTill"))
@@ -41,7 +45,9 @@ def till():
            description="Four digits. I've seen that cup on something else green.")
     for number, value in enumerate(TILL_KEYS, 1):
         key = f"TillKey({number})"
-        s.layer("button", Raised=number, within=key, hit=key, value=value, name=value, verb="press")
+        # A key stands raised but while it is held down, so its press is all that it shows.
+        s.layer("button", Raised=number, within=key, hit=key, value=value, name=value, verb="press", passing=True)
+    s.layer("hatchOpen", HatchOpen=1, within=world(PENDROW_HATCH))
     width, height = drawings.DIGIT_SIZE
     sheet = {"path": "digits.png", "options": {"width": width, "height": height, "numFrames": 10}}
     for place in (4, 3, 2, 1):
@@ -52,10 +58,14 @@ def till():
     s = stage(f"{ARCADE}-till-open-open", Camera((-0.08, 0.58, -0.88), (0, 0.12, -0.17), 66), frame="AtTill", exposure=1.2, TillOpen=1)
     s.spot("drawer", box((-0.2, 0.05, -0.37), (0.2, 0.07, -0.2)), name="drawer", description="Three rubber bands and a pencil. Business is booming.")
     s.layer("note", Fiver=1, within="DrawnNote", hit="DrawnNote", name="banknote", verb="pickUp", inventoryID="5Note")
+    s.layer("hatchOpen", HatchOpen=1, within=world(PENDROW_HATCH))
 
 
 def change_machine():
-    s = stage(f"{ARCADE}-changeMachine", Camera((-0.12, 0.4, -1.5), (0, -0.09, 0), 66), frame="AtChanger", exposure=1.4)
+    s = stage(f"{ARCADE}-changeMachine", Camera((-0.12, 0.4, -1.5), (0, -0.09, 0), 66), frame="AtChanger", exposure=1.4, DoorShut=0)
+    s.layer("doorClosed", DoorShut=1, within=world("ExitWay"))
+    s.layer("pendrowWon", Won=1, within=world(PENDROW_SCREEN))
+    s.layer("hatchOpen", HatchOpen=1, within=world(PENDROW_HATCH))
     s.spot("slot", box((-0.22, -0.1, -0.03), (0.22, 0.17, 0)), name="slot", description="It takes fivers. My pockets are as empty as they were then.")
     s.spot("tray", "TraySpace", name="tray", description="No change there, then.")
     s.layer("coins", Coins=1, within="TraySpace", hit="TraySpace", name="coins", verb="pickUp", inventoryID="coins")
@@ -73,8 +83,13 @@ def machines():
            description="Four screens, five flashes. They're showing off the answer to Pendrow.")
     for index in range(1, 5):
         s.flat("screen", drawing(*drawings.FLASH), on=f"RowScreen({index})", index=index)
+    # Only the light of the lamp in Pendrow's open hatch reaches this view, at its right edge.
+    s.layer("hatchOpen", HatchOpen=1, within=rect(340, 75, 20, 30))
 
     s = stage(f"{ARCADE}-machinesRight", panel((0, 1.325, -0.12), 1.56, distance=1.7), frame="AtPendrow", exposure=1.25)
+    # Once Pendrow is beaten, the room leads to its open hatch instead.
+    s.never(Won=1, HatchOpen=1)
+    s.layer("coins", Coins=1, within=world(CHANGE_TRAY), inventoryID="coins", isScenery=True)
     screen = "box { <-.27, -.26, -.003>, <.27, .26, 0> translate ScreenPlace }"
     s.spot("screen", screen, name="screen")
     s.spot("slot", box((0.17, 1.04, -0.13), (0.23, 1.11, -0.12)), name="coin slot", description="One coin, one game. It doesn't take notes.")

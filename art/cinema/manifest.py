@@ -20,6 +20,14 @@ for number in drawings.FILMS:
     decal(f"screen{number}", drawing(140, 95, drawings.now_showing(number)))
 
 
+def keypad_hatches(s, numbers):
+    """The open hatches of the doors' keypads that a view sees; only the one whose keypad completed the set opens. The
+    key is never seen in it from afar: every way to such a view leads through the foyer, which hands the key over."""
+    for number in numbers:
+        s.layer("keypadHatch", Cubby=number, within=world(placed("CubbySpace", f"{{ AtPad({number}) }}")), index=number)
+    s.never(DoorKey=list(drawings.FILMS))
+
+
 def readout(size):
     return {"type": "label", "text": "", "font": "computer", "fontSize": size, "fillColour": AMBER}
 
@@ -35,12 +43,17 @@ def foyer():
         s.spot("keypad", placed(box((-0.2, -0.28, 0), (0.2, 0.28, 0.01)), f"{{ AtPad({number}) }}"), name=f"screen {number} keypad",
                stage=f"{CINEMA}-keypads-room{number}")
         s.layer("keypadHatch", Cubby=number, within=placed("CubbySpace", f"{{ AtPad({number}) }}"), index=number)
+    # Coming back to the foyer, the player is handed the key from whichever hatch it lay in.
+    s.never(DoorKey=list(drawings.FILMS))
     s.flat("trailers", drawing(330, 230, drawings.televisions(0)),
            on=[f"vtransform(<{x * 0.5775}, {y * 0.4025}, 0>, AtTelevisions)" for x, y in ((-1, 1), (1, 1), (1, -1), (-1, -1))])
     s.spot("tvs", placed(SCREENS, "AtTelevisions"), name="televisions", stage=f"{CINEMA}-tvs")
     s.layer("hatch", Trap=1, within=placed("LidSpace", "AtPlate"))
+    s.layer("remote", Remote=1, over=dict(Trap=1), within=placed("LidSpace", "AtPlate"), inventoryID="tvRemote", isScenery=True)
     s.spot("floorHatch", placed(box((-0.55, 0, -0.33), (0.55, 0.02, 0.33)), "AtPlate"), name="floor hatch", stage=HATCH)
     s.spot("poster", placed(box((-0.5, -0.38, 0), (0.5, 0.38, 0.01)), "AtPoster"), name="poster", stage=f"{CINEMA}-filmPoster")
+    s.layer("turned", Crank=1, within=placed("CrankSpace", "AtGum"))
+    s.layer("gum", Gumball=1, within=placed("BoughtGum", "AtGum"), inventoryID="bubbleGum", isScenery=True)
     s.spot("gumMachine", placed(box((-0.15, 0, -0.1), (0.15, 0.54, 0.1)), "AtGum"), name="gum machine", stage=f"{CINEMA}-gumMachine")
     pail = placed("PailSpace", "AtKiosk")
     s.layer("bucket", Pail=1)
@@ -51,6 +64,7 @@ def foyer():
 def kiosk():
     s = stage(f"{CINEMA}-bucket", Camera((0.72, 0.46, -1.05), (0.3, 0.08, 0), 62), frame="AtKiosk", exposure=1.15)
     s.script("diary")
+    keypad_hatches(s, [1])
     s.spot("menu", box((-0.2, 0.03, 0.12), (0.04, 0.2, 0.14)), name="price list", verb="read",
            description="The ring cost less than a year of this.")
     s.spot("bell", box((-0.07, 0, -0.16), (0.01, 0.06, -0.12)), name="bell", description="One ring has been trouble enough tonight.")
@@ -61,6 +75,7 @@ def kiosk():
     s.spot("book", "KioskDiary", name="diary", verb="read")
 
     s = stage(f"{CINEMA}-gumMachine", Camera((-0.3, 0.36, -1.55), (0, 0.16, 0), 57), frame="AtGum", exposure=1.3)
+    keypad_hatches(s, [3, 5])
     s.spot("machine", box((-0.15, 0, -0.05), (0.15, 0.52, 0)), name="gum machine",
            description=["Coins only.", "I had a pocketful at the arcade."])
     s.layer("turned", Crank=1, within="CrankSpace")
@@ -79,6 +94,8 @@ def walls():
     s.spot("screens", SCREENS, name="televisions", description="On standby, and not a button between them. There must be a remote.")
 
     s = stage(f"{CINEMA}-filmPoster", Camera((0.05, 0.02, -1.6), (0, -0.02, 0), 59), frame="AtPoster", exposure=1.35)
+    keypad_hatches(s, [3])
+    s.layer("turned", Crank=1, within=world(placed("CrankSpace", "AtGum")))
     s.spot("blurb", box((-0.05, -0.28, 0), (0.46, 0.15, 0.001)), name="six lines", verb="read",
            description="Six numbered stars. There are six on the hatch in the floor.")
     s.spot("title", box((-0.44, 0.17, 0), (0.44, 0.31, 0.001)), name="title", verb="read",
@@ -142,7 +159,12 @@ def pictures():
     icon("tvRemote", "RemoteControl", turn=(15, 15, 40))
     icon("cinemaDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("cinema", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), exposure=1.3)
-    portal_view("cinemaSolved", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), exposure=1.3, DoorShut=0, Trap=1)
+    # Left solved, the cinema has the hatch open of the door whose keypad completed the set; doors 1 and 5 are out of
+    # sight, and their doorway is the plain one.
+    solved = dict(exposure=1.3, DoorShut=0, Trap=1, Remote=0)
+    portal_view("cinemaSolved", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), Cubby=1, **solved)
+    for door in (3, 4):
+        portal_view(f"cinemaSolved{door}", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), Cubby=door, **solved)
     diary(2, "14 February 2009", Camera((-1, 1.35, -0.6), (-2, 1.2, 0.9), 50), exposure=1.2, Pail=1)
     flashback("ring1", Camera((-1.45, 0.66, 2.6), (-1.58, 0.57, 3.07), 55), exposure=1.1, Proposal=1)
     flashback("ring2", Camera((0.12, 0.2, 1.7), (0.08, 0.05, 2.1), 60), exposure=1.1, Proposal=2)

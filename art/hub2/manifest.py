@@ -45,6 +45,8 @@ LOCATIONS = {location: location for location in plates.PLATES}
 SOLVED_VIEWS = {"airport", "alley", "bar", "castle", "cell", "cinema", "court", "hospital", "hotel", "house", "office",
                 "restaurant", "school", "temple", "underpass"}
 SOLVED = {f"{location}Solved": f"{location}Solved" if location in SOLVED_VIEWS else location for location in LOCATIONS}
+# The cinema is left with the hatch open of the door whose keypad completed the set, and doors 3 and 4 are in sight.
+SOLVED |= {f"cinemaSolved{door}": f"cinemaSolved{door}" for door in (3, 4)}
 NULL_ROOMS = [f"nullRoom{slot}" for slot in range(1, 5)]
 
 s = stage("hub2", Camera((0, 1.62, -2.9), (0, 1.62, 3), 72), exposure=1.15, polish=2)

@@ -21,6 +21,12 @@ for number, thing in enumerate(drawings.COUNTED.values(), 1):
     decal(f"counted{number}", drawing(46, 46, drawings.shape(thing, 23, 23)))
 
 
+def tray_coins(s, within):
+    """The coin in the souvenir machine's tray, one layer for each colour."""
+    for number, colour in enumerate(COLOURS, 1):
+        s.layer("coin", Change=number, within=within, file=f"{colour}Coin", colour=colour)
+
+
 def hall():
     s = stage(TEMPLE, Camera((0, 1.75, -2.4), (0, 1.3, 3.5), 80), exposure=1.15, DoorShut=0, Lock=0)
     s.script("diary")
@@ -29,8 +35,10 @@ def hall():
     s.spot("mainDoor", "ExitWay", name="door", verb="open")
     s.spot("plaque", box((-0.55, 2.8, 3.4), (0.55, 3.1, 3.41)), name="plaque", verb="read", description="Still water. I asked for sparkling.")
     s.layer("gongHatch", Casket=1, within=placed("CasketSpace", "AtGong"))
+    s.layer("gongKey", DoorKey=1, over=dict(Casket=1), within=placed("CasketSpace", "AtGong"), inventoryID="templeDoorKey", isScenery=True)
     s.spot("gong", placed(box((-0.85, -0.46, 0), (0.85, 0.46, 0.01)), "AtGong"), name="gong", stage=f"{TEMPLE}-gong")
     s.layer("dragonHatch", Shrine=1, within=placed("ShrineSpace", "AtDragons"))
+    s.layer("mallet", Mallet=1, over=dict(Shrine=1), within=placed("ShrineSpace", "AtDragons"), inventoryID="gongMallet", isScenery=True)
     s.spot("dragons", placed(box((-0.88, -0.45, 0), (0.88, 0.52, 0.01)), "AtDragons"), name="dragons", stage=f"{TEMPLE}-dragons")
     chest = placed(box((-0.36, 0, -0.25), (0.36, 0.46, 0.2)), "AtChest")
     s.layer("padlock", Lock=1, within=chest)
@@ -41,8 +49,7 @@ def hall():
     s.layer("water", Water=1, within=pipe)
     s.layer("raisedKey", Prize=1, over=dict(Water=1), within=pipe, inventoryID="stage2Key", isScenery=True)
     s.spot("pillar", placed(box((-0.19, 0.2, 0), (0.19, 1.36, 0.2)), "AtPillar"), name="pillar")
-    for number, colour in enumerate(COLOURS, 1):
-        s.layer("coin", Change=number, within=placed("TraySpace", "AtMachine"), file=f"{colour}Coin", colour=colour)
+    tray_coins(s, placed("TraySpace", "AtMachine"))
     s.spot("souvenirs", placed(box((-0.33, 0, 0), (0.33, 0.6, 0.01)), "AtMachine"), name="souvenir machine", stage=f"{TEMPLE}-souvenirs")
     s.spot("photo", placed(box((-0.17, 0, 0), (0.27, 0.3, 0.05)), "AtTable"), name="photograph", stage=f"{TEMPLE}-photo")
     s.spot("book", placed("TableDiary", "AtTable"), name="diary", verb="read")
@@ -119,9 +126,12 @@ def pillar():
         s = stage(f"{TEMPLE}-pillar-{name}", Camera((-0.35, 1.5, -1.75), (0, 0.86, 0), 62), frame="AtPillar", exposure=1.2, DoorShut=0,
                   **switches)
         s.layer("doorClosed", DoorShut=1, within=world("ExitWay"))
+        tray_coins(s, world(placed("TraySpace", "AtMachine")))
         return s
 
     s = view("keyLow", Prize=1)
+    # Once it is filled, the room's pillar leads to the other view.
+    s.never(Water=1)
     s.spot("pipe", "PipeSpace", pad=8, name="glass pipe",
            description=["A key on a cork, far out of reach. Water would float it.", "There was a tap at the airport."])
 
@@ -143,7 +153,7 @@ def pictures():
     icon("gongMallet", "GongMallet", turn=(5, 8, 40))
     icon("templeDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("temple", Camera((-0.4, 1.5, -1.2), (-1.9, 1.65, 3.5), 28), exposure=1.2)
-    portal_view("templeSolved", Camera((-0.4, 1.5, -1.2), (-1.9, 1.65, 3.5), 28), exposure=1.2, Shrine=1, Casket=1, Lock=0)
+    portal_view("templeSolved", Camera((-0.4, 1.5, -1.2), (-1.9, 1.65, 3.5), 28), exposure=1.2, Shrine=1, Casket=1, Lock=0, DoorKey=0)
     diary(2, "8 June 2010", Camera((-0.7, 1.5, 0.3), (-2.1, 1.9, 3.5), 50), exposure=1.2)
     flashback("rope1", Camera((-1.6, 1.2, 0), (-3.35, 1.95, 1.9), 80))
     flashback("rope2", Camera((-2.5, 0.75, 1.5), (-3.35, 1.08, 1.9), 70), exposure=2)

@@ -10,6 +10,7 @@
 #include "mivra/libs/device/Device.hpp"
 #include "mivra/theatre/Theatre.hpp"
 #include "platform/display/Shapes.hpp"
+#include "platform/files/Files.hpp"
 
 namespace game {
 namespace {
@@ -124,6 +125,19 @@ std::string StageOrder::getNextStage() {
     return slot < slotCount ? getLoadedStage(slot + 1) : std::string(hub::stages::consoles);
 }
 
+std::string StageOrder::doorwayTo(const std::string& memory) const {
+    const Location* location = Location::named(memory);
+    if (!location || !isSet(doorFlagOf(location->stageName())))
+        return memory;
+    const std::string solved = memory + "Solved";
+    const std::string variant = solved + get(doorwayVariantOf(location->stageName())).text();
+    return hasDoorway(variant) ? variant : solved;
+}
+
+bool StageOrder::hasDoorway(std::string_view picture) const {
+    return engine.files.exists(fmt::format("game/images/roomPortal/{}@2x.png", picture));
+}
+
 std::string StageOrder::getPreviousStage() const {
     if (!goingBackEnabled)
         return {};
@@ -171,8 +185,11 @@ void StageOrder::resetStages() {
 void StageOrder::updateNextStageVisual() {
     stage->cancelTimer(portalTimer);
     if (Prop* view = stage->getProp("nextStage"); view && !stage->getProp("nextStageFake"))
-        if (const std::string next = getNextStage(); !next.empty())
-            paint(*view, next + ".png");
+        if (const std::string next = getNextStage(); !next.empty()) {
+            // A memory that its doorway sees unchanged once it is left has no picture of that.
+            const std::string doorway = doorwayTo(next);
+            paint(*view, (hasDoorway(doorway) ? doorway : next) + ".png");
+        }
     if (stage->getProp("nextStageAnim"))
         animatePortal(*stage, getCurrentArea());
 }

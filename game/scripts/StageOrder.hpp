@@ -37,6 +37,10 @@ public:
 
     /// A location's name or a stage's; empty without a current stage.
     std::string getNextStage();
+    /// The picture of a doorway to a memory or a null room: once the memory's way out is open, as it was left.
+    std::string doorwayTo(const std::string& memory) const;
+    /// Whether the game has that picture of a doorway.
+    bool hasDoorway(std::string_view picture) const;
     /// Where going back from a location leads; empty for nowhere.
     std::string getPreviousStage() const;
     void moveToNextStage();

@@ -1,4 +1,6 @@
+#include "mivra/inventory/Inventory.hpp"
 #include "mivra/props/Label.hpp"
+#include "mivra/props/States.hpp"
 #include "platform/display/Display.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
@@ -122,6 +124,51 @@ struct Airport : LocationTest {
 
     std::string reading() { return player.prop("screen").as<mivra::props::Label>().getText(); }
 };
+
+TEST_P(Airport, ShowsTheLockersTheBagAndTheCaseAsTheyAreFromEveryView) {
+    constexpr std::string_view bag = "stage2-airport-bag";
+    const auto items = [](const char* json) { return platform::Value::parse(json); };
+    expectSeenFromAfar(
+        player, {
+                    {settingFlag("stage2-airport-tvsLeft", "countdown", 3), {{lounge, "tvButton"}, {desk, "tvButton"}}},
+                    {settingFlag(std::string(lockers), "lockersOpen"), {{desk, "lockerOpen"}}},
+                    {settingFlag(std::string(lockers), "boxOpen"),
+                     {{lounge, "bagKey", false},
+                      {lounge, "boxOpen"},
+                      {lounge, "boxNote"},
+                      {lounge, "boxBird"},
+                      {desk, "boxOpen"},
+                      {desk, "boxNote"},
+                      {desk, "boxBird"}}},
+                    {[](Player& player) { player.game().mivra().inventory->pickupItem("bird", true); },
+                     {{lounge, "boxBird", false},
+                      {desk, "boxBird", false},
+                      {"stage2-airport-lockers-inside-note", "bird", false}}},
+                    {settingFlag(std::string(desk), "shelfItems", items(R"({"statue": true})")),
+                     {{caseLock, "shelfSkull", false}, {caseLock, "shelfStatue"}}},
+                    {settingFlag(std::string(caseLock), "caseUnlocked"), {{bag, "caseOpen"}, {bag, "statue"}}},
+                    {settingFlag(std::string(desk), "caseItems", items(R"({"skull": true, "statue": true})")),
+                     {{bag, "skull"}, {bag, "skullStatue"}, {desk, "skullStatue"}}},
+                });
+}
+
+TEST_P(Airport, ShowsTheCaseDialsFromAfarAsTheyWereLeft) {
+    const auto shape = [&](int dial) { return player.prop({"lockShape", dial}).as<mivra::props::States>().getState(); };
+    const auto reading = [&](int dial) {
+        return std::to_string(player.flag(caseLock, fmt::format("symbol{}", dial)).integer());
+    };
+    player.visit(desk);
+    for (int dial = 1; dial <= 6; ++dial) {
+        EXPECT_TRUE(player.sees({"lockShape", dial}));
+        EXPECT_EQ(shape(dial), reading(dial));
+    }
+    player.visit(caseLock);
+    player.click({"shape", 1});
+    player.back();
+    EXPECT_EQ(shape(1), reading(1));
+    player.back();
+    EXPECT_EQ(shape(1), reading(1));
+}
 
 TEST_P(Airport, IsFinishedWithNothingBroughtIn) {
     playAirport(player);

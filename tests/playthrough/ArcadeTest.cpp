@@ -120,6 +120,20 @@ TEST_P(Arcade, RefusesWhatIsWrongAndKeepsTheCoins) {
     EXPECT_TRUE(player.holds("coins"));
 }
 
+TEST_P(Arcade, ShowsTheTrayPendrowAndTheDoorAsTheyAreFromEveryView) {
+    expectSeenFromAfar(player, {
+                                   {settingFlag("stage2-arcade-changeMachine", "coinsReleased"), {{pendrow, "coins"}}},
+                                   {settingFlag("stage2-arcade-machinesRight", "pendrowUnlocked"),
+                                    {{"stage2-arcade-changeMachine", "pendrowWon"},
+                                     {"stage2-arcade-changeMachine", "hatchOpen"},
+                                     {keypad, "hatchOpen"},
+                                     {openTill, "hatchOpen"},
+                                     {"stage2-arcade-machinesLeft", "hatchOpen"}}},
+                                   {settingFlag("stage2-arcade", "mainDoorUnlocked"),
+                                    {{"stage2-arcade-changeMachine", "doorClosed", false}}},
+                               });
+}
+
 PLAY_IN_EVERY_WAY(Arcade);
 
 TEST(RandomPlay, LeavesTheArcadeFinishable) {

@@ -1,7 +1,10 @@
+#include "game/scripts/StageOrder.hpp"
 #include "mivra/audio/Audio.hpp"
 #include "mivra/core/Core.hpp"
 #include "mivra/inventory/Inventory.hpp"
 #include "mivra/props/Label.hpp"
+#include "mivra/theatre/Theatre.hpp"
+#include "platform/display/Shapes.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
 namespace test {
@@ -135,6 +138,48 @@ TEST_P(Cinema, GivesTheMendedBucketOnce) {
     player.back();
     player.visit("stage2-cinema-bucket");
     EXPECT_FALSE(player.sees("bucket") || player.sees("bucketImage"));
+}
+
+TEST_P(Cinema, ShowsTheHatchesAndTheGumMachineAsTheyAreFromEveryView) {
+    const auto solvedAt = [&](int door) {
+        return settingFlag("stage2-cinema", fmt::format("keypadsSolvedViaDoor{}", door));
+    };
+    expectSeenFromAfar(
+        player,
+        {
+            {settingFlag("stage2-cinema-floorHatch-keypad", "hatchOpen"), {{"stage2-cinema", "remote"}}},
+            {settingFlag("stage2-cinema-tvs", "tvsEnabled"), {{"stage2-cinema", "remote", false}}},
+            {settingFlag("stage2-cinema-gumMachine", "coinsInserted"),
+             {{"stage2-cinema", "turned"}, {"stage2-cinema", "gum"}, {"stage2-cinema-filmPoster", "turned"}}},
+            {settingFlag("stage2-cinema-bucket", "gumPlaced"), {{"stage2-cinema", "gum", false}}},
+            {solvedAt(1), {{"stage2-cinema-bucket", {"keypadHatch", 1}}}},
+            {solvedAt(3),
+             {{"stage2-cinema-gumMachine", {"keypadHatch", 3}}, {"stage2-cinema-filmPoster", {"keypadHatch", 3}}}},
+            {solvedAt(5), {{"stage2-cinema-gumMachine", {"keypadHatch", 5}}}},
+        });
+}
+
+TEST_P(Cinema, ShowsTheNextMemoryThroughItsWayOutAsItWasLeft) {
+    const auto doorway = [&] {
+        return std::get<platform::Path>(player.prop("nextStage").visual().asShape()->fill()).name;
+    };
+    EXPECT_EQ(doorway(), "game/images/roomPortal/airport.png");
+    setFlag(player, "stage2-airport", "mainDoorUnlocked");
+    player.game().enter("stage2-cinema");
+    EXPECT_EQ(doorway(), "game/images/roomPortal/airportSolved.png");
+}
+
+TEST_P(Cinema, IsSeenLeftWithTheHatchOpenOfTheDoorThatCompletedTheSet) {
+    const auto doorway = [&] {
+        return game::StageOrder::of(*player.game().mivra().theatre->getCurrentStage()).doorwayTo("cinema");
+    };
+    for (const auto& [room, number] : {std::pair{1, 4}, {4, 2}, {5, 3}, {3, 5}}) {
+        dial(player, room, number);
+        player.back();
+    }
+    EXPECT_EQ(doorway(), "cinema");
+    player.use("cinemaDoorKey", "mainDoor");
+    EXPECT_EQ(doorway(), "cinemaSolved3");
 }
 
 PLAY_IN_EVERY_WAY(Cinema);

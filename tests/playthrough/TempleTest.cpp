@@ -193,6 +193,19 @@ TEST_P(Temple, FloatsTheAreaKeyAndLeadsBackFromIt) {
     EXPECT_THAT(player.items(), testing::ElementsAre("stage2Key"));
 }
 
+TEST_P(Temple, ShowsTheHatchesAndTheTrayAsTheyAreFromEveryView) {
+    const auto coin = [](const char* colour) { return with("coin", "colour", colour); };
+    expectSeenFromAfar(
+        player, {
+                    {settingFlag("stage2-temple-dragons", "dragonsUnlocked"), {{"stage2-temple", "mallet"}}},
+                    {settingFlag("stage2-temple-gong", "gongUnlocked"),
+                     {{"stage2-temple", "mallet", false}, {"stage2-temple", "gongKey"}}},
+                    {settingFlag("stage2-temple", "mainDoorUnlocked"), {{"stage2-temple", "gongKey", false}}},
+                    {settingFlag("stage2-temple-souvenirs", "currentCoin", "gold"),
+                     {{"stage2-temple-pillar-keyLow", coin("gold")}, {"stage2-temple-pillar-keyHigh", coin("gold")}}},
+                });
+}
+
 PLAY_IN_EVERY_WAY(Temple);
 
 TEST(RandomPlay, LeavesTheTempleFinishable) {

@@ -1,6 +1,7 @@
 #include "tests/playthrough/Walkthrough.hpp"
 
 #include "game/scripts/Locations.hpp"
+#include "mivra/flags/Flags.hpp"
 #include "mivra/props/States.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "mivra/theatre/Theatre.hpp"
@@ -8,6 +9,29 @@
 namespace test {
 
 using game::Location;
+
+void expectSeenFromAfar(Player& player, const std::vector<SeenFromAfar>& changes) {
+    const auto expectAll = [&](const SeenFromAfar& change, bool isAfter) {
+        for (const auto& [stageName, prop, isShownAfter] : change.views) {
+            player.game().enter(stageName);
+            EXPECT_EQ(player.sees(prop), isShownAfter == isAfter)
+                << prop.id << " in " << stageName << (isAfter ? " after" : " before");
+        }
+    };
+    for (const SeenFromAfar& change : changes) {
+        expectAll(change, false);
+        change.change(player);
+        expectAll(change, true);
+    }
+}
+
+void setFlag(Player& player, std::string_view scope, std::string_view name, const platform::Value& value) {
+    player.game().mivra().flags->set(fmt::format("game-stages-{}-{}", scope, name), value);
+}
+
+std::function<void(Player&)> settingFlag(std::string scope, std::string name, platform::Value value) {
+    return [=](Player& player) { setFlag(player, scope, name, value); };
+}
 
 void playOpening(Player& player) {
     player.play();

@@ -54,6 +54,26 @@ void expectSights(Player& player, std::span<const Sight> sights, std::span<const
 /// How long or how often a test that can run at any length does.
 int fromEnvironment(const char* name, int fallback);
 
+/// A change of the game made in one place, such as a puzzle solved, and the props of other views that show it.
+struct SeenFromAfar {
+    struct View {
+        std::string_view stageName;
+        Target prop;
+        /// Whether the prop is shown after the change and not before, or the other way round.
+        bool isShownAfter = true;
+    };
+
+    std::function<void(Player&)> change;
+    std::vector<View> views;
+};
+
+/// Enters each view before and after its change, and keeps the change: list them in an order that play could take.
+void expectSeenFromAfar(Player& player, const std::vector<SeenFromAfar>& changes);
+/// A flag of a stage, set as that stage's script would.
+void setFlag(Player& player, std::string_view scope, std::string_view name, const platform::Value& value = true);
+/// The same, as a change for `expectSeenFromAfar`.
+std::function<void(Player&)> settingFlag(std::string scope, std::string name, platform::Value value = true);
+
 /// From a saved game to a location's main stage, by way of the first console and with nothing brought in.
 void arriveIn(Player& player, std::string_view location);
 

@@ -92,17 +92,9 @@ private:
 
         showIf(!isLoaded(1), {"blankDoor"});
         showIf(isLoaded(1), {"openDoor"});
-        prop("openDoor").as<States>().setState(doorwayTo(1));
+        prop("openDoor").as<States>().setState(order().doorwayTo(order().getLoadedStage(1)));
         show({"door"});
         hideDoorUntilLoaded();
-    }
-
-    /// The memory of a slot as the doorway shows it: once its way out is open, as it was left.
-    std::string doorwayTo(int slot) {
-        std::string memory = order().getLoadedStage(slot);
-        if (const Location* location = Location::named(memory); location && isSet(doorFlagOf(location->stageName())))
-            memory += "Solved";
-        return memory;
     }
 
     void hideDoorUntilLoaded() {
@@ -113,7 +105,7 @@ private:
     void cycleDoor(int step) {
         constexpr int slots = StageOrder::slotCount;
         playOneOf("alley-lightFlicker", 5);
-        prop("openDoor").as<States>().setState(doorwayTo(step % slots + 1));
+        prop("openDoor").as<States>().setState(order().doorwayTo(order().getLoadedStage(step % slots + 1)));
         if (step + 1 == doorCyclePasses * slots)
             cycleDoor(step + 1);
         else if (const int pass = step / slots + 1; pass <= doorCyclePasses)

@@ -1,8 +1,8 @@
 #include "game/stages/stage2/airport/Airport.hpp"
 
 #include "game/scripts/MainStage.hpp"
-#include "game/scripts/View.hpp"
 #include "game/stages/stage2/airport/desk/Baggage.hpp"
+#include "game/stages/stage2/airport/desk/CaseDials.hpp"
 #include "game/stages/stage2/airport/tvsLeft/Countdown.hpp"
 #include "game/stages/stage2/temple/Temple.hpp"
 #include "mivra/audio/Audio.hpp"
@@ -11,9 +11,9 @@
 namespace game::airport {
 namespace {
 
-class Lounge final : public MainStage {
+class Lounge final : public SeesTheCaseDials<SeesTheLockers<MainStage>> {
 public:
-    using MainStage::MainStage;
+    using SeesTheCaseDials::SeesTheCaseDials;
 
     void onDestroy() override {
         if (_isTapRunning)
@@ -29,7 +29,8 @@ private:
         markUsedIf(wasPickedUp(areaKey(2)) || isSet(temple::pipeFilled), {"filledPopcornBucket"});
 
         hide({"water"});
-        showIf(isSet(lockersOpen), {"lockerOpen"});
+        showLockers();
+        hideIf(isSet(boxOpen), {"bagKey"});
         for (Prop* lamp : props("light"))
             lamp->setVisible(isSet(lightOn(lamp->index())));
         showDesk();
@@ -47,6 +48,7 @@ private:
     void showDesk() {
         const Baggage baggage(*this);
         showIf(isSet(caseUnlocked), {"caseOpen"});
+        showDials("lockShape");
         showIf(isSet(hatchUnlocked), {"hatch"});
         hideIf(!isSet(hatchUnlocked) || wasPickedUp("airportDoorKey"), {"hatchKey"});
         for (const Weight& weight : weights) {
@@ -80,11 +82,27 @@ private:
     bool _isTapRunning = false;
 };
 
+/// The bag by the seats, with the locker's key hung on it. The suitcase on the desk lies beyond it.
+class Bag final : public CloseUp {
+public:
+    using CloseUp::CloseUp;
+
+private:
+    void build() override {
+        hideIf(isSet(boxOpen), {"key"});
+        const Baggage baggage(*this);
+        showIf(isSet(caseUnlocked), {"caseOpen"});
+        for (const char* item : {"skull", "statue"})
+            showIf(baggage.isSeenInCase(item), {item});
+        showIf(baggage.isSeenInCase("skull") && baggage.isSeenInCase("statue"), {"skullStatue"});
+    }
+};
+
 } // namespace
 
 void addScripts(ScriptRegistry& scripts) {
     scripts.add<Lounge>(stages::main);
-    scripts.add<View>(stages::bag, stages::main, GoneOnce{"key", boxOpen});
+    scripts.add<Bag>(stages::bag, stages::main);
     scripts.add<CloseUp>(stages::beer, stages::main);
     addDesk(scripts);
     addCaseLock(scripts);

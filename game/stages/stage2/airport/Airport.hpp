@@ -27,6 +27,20 @@ inline constexpr StageFlag countdown{stages::televisions, "countdown"};
 inline constexpr StageFlag caseUnlocked{stages::caseLock, "caseUnlocked"};
 inline constexpr StageFlag hatchUnlocked{stages::caseLock, "hatchUnlocked"};
 
+/// A stage that sees the big locker: open once the lamps are right, with the box inside it open once unlocked, and
+/// the note and the bird in the box. The bird's prop gives it out, and so is gone once it is picked up.
+template <class Base>
+class SeesTheLockers : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void showLockers() const {
+        this->showIf(this->isSet(lockersOpen), {"lockerOpen"});
+        this->hideIf(!this->isSet(boxOpen), {"boxOpen", "boxNote", "boxBird"});
+    }
+};
+
 void addDesk(ScriptRegistry& scripts);
 void addCaseLock(ScriptRegistry& scripts);
 void addLockers(ScriptRegistry& scripts);

@@ -15,7 +15,7 @@ private:
     void build() override {
         addExit({.closedDoor = {"doorClosed"}, .spentItems = {"5Note"}});
         markUsedIf(wasPickedUp(areaKey(2)) || isSet(temple::pipeFilled) || isSet(cinema::coinsInserted), {"coins"});
-        hideIf(!isSet(coinsReleased) || wasPickedUp("coins") || isSet(cinema::gumPlaced), {"coins"});
+        hideIf(!areCoinsInTray(*this) || wasPickedUp("coins"), {"coins"});
         showIf(isSet(tillUnlocked), {"tillOpen"});
         hideIf(!isSet(tillUnlocked) || wasPickedUp("5Note"), {"tillNote"});
         showIf(isSet(pendrowUnlocked), {"pendrowWon", "hatchOpen"});

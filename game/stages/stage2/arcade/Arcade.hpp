@@ -2,6 +2,7 @@
 
 #include "game/scripts/CloseUp.hpp"
 #include "game/scripts/Locations.hpp"
+#include "game/stages/stage2/cinema/Cinema.hpp"
 
 namespace game::arcade {
 
@@ -20,6 +21,12 @@ inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
 inline constexpr StageFlag tillUnlocked{stages::till, "tillUnlocked"};
 inline constexpr StageFlag coinsReleased{stages::changeMachine, "coinsReleased"};
 inline constexpr StageFlag pendrowUnlocked{stages::pendrow, "pendrowUnlocked"};
+
+/// Whether the change machine has given its coins and they have not gone to the cinema. Each prop that shows them
+/// in the tray gives them out, and so is gone once they are picked up.
+inline bool areCoinsInTray(const Script& script) {
+    return script.isSet(coinsReleased) && !script.isSet(cinema::gumPlaced);
+}
 
 /// The board that wins at Pendrow, from the top row down. The machines on the left flash it a row at a time.
 inline constexpr std::array<std::string_view, 5> winningRows{"X--X", "-X-X", "X-X-", "XXXX", "-XX-"};

@@ -7,7 +7,7 @@
 namespace game::cinema {
 namespace {
 
-class Foyer final : public WithTvSound<MainStage> {
+class Foyer final : public WithTvSound<SeesTheKeypads<MainStage>> {
 public:
     using WithTvSound::WithTvSound;
 
@@ -20,8 +20,10 @@ private:
         addExit({.closedDoor = {"doorClosed"}, .spentItems = {"tvRemote"}});
 
         showIf(isSet(hatchOpen), {"hatch"});
-        for (Prop* hatch : props("keypadHatch"))
-            hatch->setVisible(isSet(keypadsSolvedViaDoor(hatch->index())));
+        hideIf(!isRemoteInHatch(*this), {"remote"});
+        showKeypadHatches();
+        showIf(isSet(coinsInserted), {"turned"});
+        hideIf(!isGumInMachine(*this), {"gum"});
         showIf(isSet(tvsEnabled), {"trailers"});
         // From across the foyer the remote would reach nothing; the player means the close-up.
         onUse("tvRemote", "tvs", [this](Prop&) { goTo(stages::tvs); });
@@ -35,11 +37,23 @@ private:
     }
 };
 
+/// The poster hangs where the doors of screens 3 and 4 and the gum machine can be glimpsed.
+class FilmPoster final : public SeesTheKeypads<CloseUp> {
+public:
+    using SeesTheKeypads::SeesTheKeypads;
+
+private:
+    void build() override {
+        showKeypadHatches();
+        showIf(isSet(coinsInserted), {"turned"});
+    }
+};
+
 } // namespace
 
 void addScripts(ScriptRegistry& scripts) {
     scripts.add<Foyer>(stages::main);
-    scripts.add<CloseUp>(stages::filmPoster, stages::main);
+    scripts.add<FilmPoster>(stages::filmPoster, stages::main);
     addBucket(scripts);
     addGumMachine(scripts);
     addTelevisions(scripts);

@@ -24,6 +24,29 @@ inline constexpr StageFlag tvsEnabled{stages::tvs, "tvsEnabled"};
 inline constexpr StageFlag coinsInserted{stages::gumMachine, "coinsInserted"};
 inline constexpr StageFlag gumPlaced{stages::bucket, "gumPlaced"};
 
+/// Whether the remote lies in the floor hatch, wherever the hatch is seen from.
+inline bool isRemoteInHatch(const Script& script) {
+    return script.isSet(hatchOpen) && !script.isSet(tvsEnabled);
+}
+
+/// Whether the bought gum waits in the gum machine, unless picked up (the props that show it give it out).
+inline bool isGumInMachine(const Script& script) {
+    return script.isSet(coinsInserted) && !script.isSet(gumPlaced);
+}
+
+/// A stage that sees the keypads on the doors of the screens. Only the hatch of the one that completed the set opens.
+template <class Base>
+class SeesTheKeypads : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void showKeypadHatches() const {
+        for (Prop* hatch : this->props("keypadHatch"))
+            hatch->setVisible(this->isSet(keypadsSolvedViaDoor(hatch->index())));
+    }
+};
+
 void addBucket(ScriptRegistry& scripts);
 void addGumMachine(ScriptRegistry& scripts);
 void addTelevisions(ScriptRegistry& scripts);

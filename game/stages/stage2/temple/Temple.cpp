@@ -16,7 +16,9 @@ private:
         showOnly("coin", "colour", get(currentCoin));
         showIf(!isSet(chestUnlocked), {"padlock"});
         showIf(isSet(dragonsUnlocked), {"dragonHatch"});
+        hideIf(!isSet(dragonsUnlocked) || isSet(gongUnlocked), {"mallet"});
         showIf(isSet(gongUnlocked), {"gongHatch"});
+        hideIf(!isSet(gongUnlocked) || isSet(mainDoorUnlocked), {"gongKey"});
         showIf(isSet(pipeFilled), {"water"});
         hide({isSet(pipeFilled) ? "sunkenKey" : "raisedKey"});
 

@@ -1,5 +1,7 @@
 #include "game/stages/stage2/airport/Airport.hpp"
 #include "game/stages/stage2/airport/desk/Baggage.hpp"
+#include "game/stages/stage2/airport/desk/CaseDials.hpp"
+#include "game/stages/stage2/airport/tvsLeft/Countdown.hpp"
 
 #include <optional>
 
@@ -7,9 +9,9 @@ namespace game::airport {
 namespace {
 
 /// Six things move between the shelf, the suitcase and the hand, until the scale shows the allowance exactly.
-class Desk final : public CloseUp {
+class Desk final : public SeesTheCaseDials<SeesTheLockers<CloseUp>> {
 public:
-    using CloseUp::CloseUp;
+    using SeesTheCaseDials::SeesTheCaseDials;
 
 private:
     using Place = Baggage::Place;
@@ -19,11 +21,14 @@ private:
     void build() override {
         _baggage.emplace(*this);
         showIf(!isSet(caseUnlocked), {"suitcase"});
+        showDials("lockShape");
         showIf(isSet(caseUnlocked), {"caseOpen"});
         showIf(isSet(hatchUnlocked), {"hatch"});
         hideIf(!isSet(hatchUnlocked) || isSet(mainDoorUnlocked), {"hatchKey"});
         showBaggage();
         fitDyslexicFont("screen", dyslexicScreenScale);
+        showLockers();
+        showIf(Countdown(*this).isRunning(), {"tvButton"});
 
         for (const Weight& weight : weights)
             for (const char* place : {"shelf", "case"})
@@ -72,6 +77,7 @@ private:
             showIf(_baggage->isOnShelf(weight.item), {pictureOf("shelf", weight.item)});
             showIf(_baggage->isSeenInCase(weight.item), {pictureOf("case", weight.item)});
         }
+        showIf(_baggage->isSeenInCase("skull") && _baggage->isSeenInCase("statue"), {"skullStatue"});
         prop("screen").as<Label>().setText(_baggage->pounds() + " " + translate("|lbs|"));
     }
 

@@ -20,6 +20,9 @@ void Countdown::resume(bool switchOff) {
     if (switchOff || isRunning())
         stage.getProp("on")->setVisible(isRunning());
     stage.getProp("numbers")->setVisible(isRunning());
+    // The button stays in while the televisions are on, for a view that sees it from afar.
+    if (Prop* button = stage.getProp("tvButton"))
+        button->setVisible(isRunning());
     if (!isRunning())
         return;
     stage.getProp("numbers")->as<States>().setState(secondsLeft());

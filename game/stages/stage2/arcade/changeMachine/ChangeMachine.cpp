@@ -1,5 +1,4 @@
 #include "game/stages/stage2/arcade/Arcade.hpp"
-#include "game/stages/stage2/cinema/Cinema.hpp"
 
 namespace game::arcade {
 namespace {
@@ -13,7 +12,9 @@ private:
     static constexpr double countingTime = 1000;
 
     void build() override {
-        hideIf(!isSet(coinsReleased) || isSet(cinema::gumPlaced), {"coins"});
+        hideIf(!areCoinsInTray(*this), {"coins"});
+        hideIf(isSet(mainDoorUnlocked), {"doorClosed"});
+        showIf(isSet(pendrowUnlocked), {"pendrowWon", "hatchOpen"});
         onUse("5Note", [this] {
             useUp("5Note");
             set(coinsReleased);

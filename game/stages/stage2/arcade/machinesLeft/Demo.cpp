@@ -13,7 +13,10 @@ private:
     static constexpr double beatTime = 1500;
     static constexpr double gapTime = 500;
 
-    void build() override { playBeat(0); }
+    void build() override {
+        showIf(isSet(pendrowUnlocked), {"hatchOpen"});
+        playBeat(0);
+    }
 
     void playBeat(int beat) {
         hide({"screen"});

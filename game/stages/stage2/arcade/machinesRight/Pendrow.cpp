@@ -25,6 +25,7 @@ private:
     static constexpr double blinkPause = 250;
 
     void build() override {
+        hideIf(!areCoinsInTray(*this), {"coins"});
         showIf(isSet(coinInserted), {"squares", "square"});
         for (Prop* square : props("square")) {
             const bool isPressed = _squares.isOn(square->index());

@@ -18,6 +18,7 @@ private:
     static constexpr int bounceFrames = 5;
 
     void build() override {
+        showIf(isSet(pendrowUnlocked), {"hatchOpen"});
         showEntry();
         onPress("button", [this](Prop& key) {
             light(key, false);
@@ -83,6 +84,7 @@ private:
         if (cameFrom(stages::main) || cameFrom(stages::till))
             playOneOf("arcade-tillOpen", 4);
         hideIf(isSet(coinsReleased), {"note"});
+        showIf(isSet(pendrowUnlocked), {"hatchOpen"});
     }
 };
 

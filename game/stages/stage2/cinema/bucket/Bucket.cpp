@@ -5,12 +5,13 @@ namespace game::cinema {
 namespace {
 
 /// A popcorn bucket with a hole in it, which is worth taking once gum has mended it.
-class Bucket final : public CloseUp {
+class Bucket final : public SeesTheKeypads<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using SeesTheKeypads::SeesTheKeypads;
 
 private:
     void build() override {
+        showKeypadHatches();
         hide({"gum"});
         if (isSet(gumPlaced))
             showMended();

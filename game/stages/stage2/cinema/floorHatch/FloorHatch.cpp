@@ -24,7 +24,7 @@ protected:
         set(currentSequence, letters);
         showLetters();
         showIf(isSet(hatchOpen), {"hatch"});
-        hideIf(!isSet(hatchOpen) || isSet(tvsEnabled), {"remote"});
+        hideIf(!isRemoteInHatch(*this), {"remote"});
         fitDyslexicFont("screen", 1, dyslexicShift);
     }
 

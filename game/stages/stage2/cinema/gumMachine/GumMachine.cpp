@@ -4,17 +4,18 @@ namespace game::cinema {
 namespace {
 
 /// Sells one piece of gum, for the coins from the arcade.
-class GumMachine final : public CloseUp {
+class GumMachine final : public SeesTheKeypads<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using SeesTheKeypads::SeesTheKeypads;
 
 private:
     static constexpr double turnDelay = 500;
     static constexpr double dropDelay = 1000;
 
     void build() override {
+        showKeypadHatches();
         showIf(isSet(coinsInserted), {"turned"});
-        hideIf(!isSet(coinsInserted) || isSet(gumPlaced), {"gum"});
+        hideIf(!isGumInMachine(*this), {"gum"});
         if (isSet(coinsInserted))
             showPaid();
 

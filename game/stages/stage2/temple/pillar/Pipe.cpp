@@ -11,6 +11,7 @@ public:
 private:
     void build() override {
         hideIf(isSet(mainDoorUnlocked), {"doorClosed"});
+        showOnly("coin", "colour", get(currentCoin));
         if (isSet(pipeFilled))
             return;
         onUse("filledPopcornBucket", [this] {

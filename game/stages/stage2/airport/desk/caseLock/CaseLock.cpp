@@ -1,22 +1,20 @@
-#include "game/stages/stage2/airport/Airport.hpp"
+#include "game/stages/stage2/airport/desk/Baggage.hpp"
+#include "game/stages/stage2/airport/desk/CaseDials.hpp"
 
 namespace game::airport {
 namespace {
 
-constexpr StageFlag symbol{stages::caseLock, "symbol{}"};
-
-/// Six dials, set as Maren's note tells the story of the honeymoon.
-class CaseLock final : public CloseUp {
+/// Six dials on the suitcase. The shelf above the desk shows beyond them.
+class CaseLock final : public SeesTheCaseDials<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using SeesTheCaseDials::SeesTheCaseDials;
 
 private:
-    enum Face { Aeroplane = 1, Heart, Sun, Moon };
-    static constexpr int faces = 4;
-
     void build() override {
-        for (Prop* dial : props("shape"))
-            dial->as<States>().setState(_dials.start(dial->index(), random(1, faces)));
+        const Baggage baggage(*this);
+        for (const char* item : {"skull", "statue"})
+            showIf(baggage.isOnShelf(item), {pictureOf("shelf", item)});
+        showDials("shape");
         onClick("shape", [this](Prop& dial) { turn(dial); });
     }
 
@@ -32,8 +30,6 @@ private:
         play("generic-accessGranted");
         revealStage(stages::desk, "airport-briefcaseOpen");
     }
-
-    Dials _dials{*this, symbol, faces, {Heart, Aeroplane, Moon, Sun, Sun, Moon}};
 };
 
 } // namespace
