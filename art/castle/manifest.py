@@ -3,6 +3,10 @@
 CASTLE = "stage1-castle"
 MOULDS = ["Octagon", "Pentagon", "Star1", "Star2", "Spikey"]
 SETTINGS = range(1, 22)
+GOLDEN = ["circle", "moon", "square", "star1", "triangle", "star2", "star3"]
+# What can lie in the crest's slots, by the names that the game gives them: each as the scene makes it, and its name.
+SYMBOLS = {name: (f'Charge("{name}", .042)', f"golden {name.rstrip('123')}") for name in GOLDEN}
+SYMBOLS |= {f"customShape{number}": (f"WaxShape({number}, .042)", "wax shape") for number in range(1, 6)}
 
 defaults(DoorShut=1, Octagon=1, Rams=1, Handle=1)
 
@@ -18,6 +22,9 @@ def hall():
     s.layer("leftDoorShape", Octagon=1, within=placed("Seal(1)", "AtLeftDoor"))
     s.layer("rightDoorShape", Pentagon=1, within=placed("Seal(2)", "AtLeftDoor"))
     s.layer("jarGlow", JarSet=1, within=right_way)
+    niche = placed("NicheSpace", "AtArtefact")
+    s.layer("artefactNiche", Niche=1, within=niche)
+    s.layer("artefactShape", Lump=1, over=dict(Niche=1), within=niche, inventoryID="moldableShape", isScenery=True)
     s.states("viceStop", {stop: dict(Handle=stop, Rams=rams) for stop, rams in enumerate((1, 4, 9, 15, 21), 1)},
              within=placed(box((-0.34, -0.25, 0), (0.36, 0.22, 0.1)), "AtVice"))
     s.layer("shapeInVice", Moulded=1, within=placed("ViceMouth", "AtVice"))
@@ -31,6 +38,7 @@ def hall():
     s.spot("vice", placed(box((-0.34, -0.25, 0), (0.36, 0.22, 0.1)), "AtVice"), name="vice", stage=f"{CASTLE}-vice")
     s.spot("table", placed(box((-0.75, -0.1, -0.3), (0.4, 0.2, 0.3)), "AtTable"), name="table", stage=f"{CASTLE}-table")
     s.layer("chestOpen", Lid=1)
+    s.states("crest", WaxCorner=range(1, 5), Completed=1, over=dict(Lid=1), within=placed("Crest", "InChest", "AtTable"))
     s.layer("devicePlate", Plate=2, within=placed("LaidPlate", "AtTable"))
     s.layer("trapOpen", Trap=1, within=placed(box((-0.2, -0.05, -0.5), (0.2, 0.25, 0.1)), "AtTrap", "AtTable"))
     s.layer("trapKey", DoorKey=1, over=dict(Trap=1), within=placed("StoredKey", "AtTable"))
@@ -44,13 +52,18 @@ def hall():
 def artefact():
     s = stage(f"{CASTLE}-artefact", Camera((-0.35, 1.55, -1.75), (0, 1.45, 0), 74), frame="AtArtefact", exposure=1.6)
     s.spot("stones", box((-0.33, 1.05, 0), (0.36, 1.49, 0.01)), name="carved stones", stage=f"{CASTLE}-artefact-close")
+    s.layer("jarGlow", JarSet=1)
+    s.layer("hatchOpen", Niche=1, within="NicheSpace")
+    s.layer("shape", Lump=1, over=dict(Niche=1), within="NicheSpace", inventoryID="moldableShape", isScenery=True)
     s.layer("plate", Plate=1, within="HungPlate", hit="HungPlate", name="brass plate", verb="pickUp", inventoryID="plate")
 
     s = stage(f"{CASTLE}-artefact-close", panel((0, 1.255, 0), 1.08), frame="AtArtefact", exposure=1.6)
     s.spot("hatch", "NicheSpace", name="hatch", description="Nine studs for nine stones. The order must matter.")
+    s.layer("plate", Plate=1, inventoryID="plate", isScenery=True)  # its shadow, since the plate hangs out of sight
     for index in range(1, 10):
         stone = f"PressStone({index})"
-        s.layer("button", Pressed=index, within=stone, hit=stone, index=index, name="stone", verb="press", alpha=0.01)
+        s.layer("button", Pressed=index, within=stone, hit=stone, index=index, name="stone", verb="press", alpha=0.01,
+                passing=True)
     s.layer("hatchOpen", Niche=1, within="NicheSpace", hit="NicheSpace", name="niche",
             description="It's found its niche.")
     s.layer("shape", Lump=1, over=dict(Niche=1), within="NicheSpace", hit="NicheSpace", name="lump of wax",
@@ -62,6 +75,11 @@ def chair():
     s.script("flashback", flashback="cast", prop="cast")
     s.spot("crest", "ThroneCrest", name="crest", description="The family crest, less one piece. All four stars have five points.")
     s.spot("cast", "LeftCast", name="plaster cast", description="My plaster cast? But I haven't fallen yet.")
+    left_way = world(placed("SideWay", "AtLeftDoor"))
+    s.layer("leftDoorOpen", Lift=1, within=left_way)
+    s.layer("shapesOnStairs", Shapes=1, over=dict(Lift=1), within=world(placed("LeftShapes", "AtLeftDoor")),
+            inventoryID="goldenShapes", isScenery=True)
+    s.layer("rightDoorShape", Pentagon=1, within=world(placed("Seal(2)", "AtLeftDoor")))
 
 
 def left_door():
@@ -85,7 +103,9 @@ def left_door():
 
 def stairs():
     from_the_top = Camera((-0.05, 1.15, -0.95), (0.66, -0.5, -0.2), 76)
-    s = stage(f"{CASTLE}-stairs", from_the_top, Cellar=1)
+    # The button cannot be reached until the stairs are lit, so it lies in the dark for as long as they are dark.
+    s = stage(f"{CASTLE}-stairs", from_the_top, Cellar=1, Button=1)
+    s.never(JarSet=1)  # the lit stairs are shown instead
     s.script("flashback", flashback="castle", caption="|This is where I fell.|")
     s.spot("darkness", rect(0, -10, 440, 280), name="dark stairs",
            description=["Not without a light. Not again.", "I had something that glowed, at the science fair."])
@@ -103,6 +123,11 @@ def table():
     s.spot("woodenBox", box((-0.68, 0, -0.17), (-0.16, 0.22, 0.2)), name="chest", verb="open")
     s.layer("chestOpen", Lid=1)
     s.states("crest", WaxCorner=range(1, 5), Completed=1, over=dict(Lid=1), within=placed("Crest", "InChest"))
+    # Until the crest is completed, its symbols lie in the open chest wherever they were left.
+    for slot in range(1, 9):
+        s.piece("slot", {shape: f"InSlot({thing}, {slot})" for shape, (thing, _) in SYMBOLS.items()},
+                pivot=f"SlotPlace({slot})", index=slot, Lid=1)
+    s.layer("jarGlow", JarSet=1)
     s.spot("device", "DeviceDrum", name="ring of lamps", stage=f"{CASTLE}-table-platePuzzle")
     s.spot("trap", placed("Block(.3, .02, .17, Bronze)", "AtTrap"), name="hatch",
            description="It bears the crest, and a rod runs from it to the chest.")
@@ -113,32 +138,40 @@ def table():
     s.layer("key", DoorKey=1, over=dict(Trap=1), within="StoredKey", hit=placed("Block(.3, .02, .17, Bronze)", "AtTrap"),
             name="golden key", verb="pickUp", inventoryID="castleDoorKey")
 
+    # The plate is a piece of its own, laid on the bare rim.
     s = stage(f"{CASTLE}-table-platePuzzle", Camera((0.09, 0.85, -0.08), (0.09, 0.05, 0.12), 58), frame="AtTable",
-              exposure=1.35)
+              exposure=1.35, Plate=0)
     s.spot("lamps", "DeviceDrum", name="lamps", description="Nine lamps, and a rim made to hold something round.")
-    s.states("sequence", Lit=range(1, 10), within="DeviceDrum")
+    s.layer("chestOpen", Lid=1)
+    s.states("crest", WaxCorner=range(1, 5), Completed=1, over=dict(Lid=1), within=placed("Crest", "InChest"))
+    s.states("sequence", Lit=range(1, 10), within="DeviceDrum", passing=True)
     s.piece("plate", "LaidPlate", name="brass plate", description="Each lamp has an emblem now. I've seen them in stone.")
-    s.layer("button", Pushed=1, within="DeviceButton", hit="DeviceButton", name="button", verb="press", alpha=0.01)
+    s.layer("button", Pushed=1, within="DeviceButton", hit="DeviceButton", name="button", verb="press", alpha=0.01,
+            passing=True)
 
 
 def crest():
+    # The symbols are pieces, laid on the empty crest however they were left.
     s = stage(f"{CASTLE}-table-crestPuzzle", panel((-0.42, 0.11, 0.03), 0.86, facing=(0, 1, 0)), frame="AtTable",
-              exposure=1.4, Lid=1)
+              exposure=1.4, Lid=1, Completed=0)
     s.layer("plate", Plate=2, within="LaidPlate")
+    trap = placed("Block(.3, .02, .17, Bronze)", "AtTrap")
+    s.layer("hatch", Trap=1, within=trap)
+    s.layer("key", DoorKey=1, over=dict(Trap=1), within="StoredKey", inventoryID="castleDoorKey", isScenery=True)
     s.spot("crest", placed("Crest", "InChest"), name="crest", description="Eight sockets. I've seen this crest in better repair.")
     for slot in range(1, 9):
         s.prop("slot", {"type": "shape", "width": 66, "height": 66, "fillColour": [0, 0, 0, 0]}, at=f"SlotPlace({slot})")
-    golden = ["circle", "moon", "square", "star1", "triangle", "star2", "star3"]
-    symbols = [(name, f'Charge("{name}", .042)', f"golden {name.rstrip('123')}") for name in golden]
-    symbols += [(f"customShape{number}", f"WaxShape({number}, .042)", "wax shape") for number in range(1, 6)]
-    for number, (shape, thing, name) in enumerate(symbols, 1):
+    for number, (shape, (thing, name)) in enumerate(SYMBOLS.items(), 1):
         slot = min(number, 8)
         s.piece("symbol", f"InSlot({thing}, {slot})", pivot=f"SlotPlace({slot})", file=shape, shape=shape, name=name,
                 verb="move")
 
 
 def vice():
-    s = stage(f"{CASTLE}-vice", panel((0, 0, -0.01), 0.9, distance=1.3), frame="AtVice", exposure=1.6, Rams=0, Handle=0)
+    # The wax and the slider are pieces, and the rams a sequence of their own, over a vice left empty.
+    s = stage(f"{CASTLE}-vice", panel((0, 0, -0.01), 0.9, distance=1.3), frame="AtVice", exposure=1.6, Rams=0, Handle=0,
+              Moulded=0)
+    s.layer("leftDoorOpen", Lift=1, within=world(placed("SideWay", "AtLeftDoor")))
     s.spot("mould", "ViceMouth", name="vice", description="It would squeeze something soft into shape. We all have our vices.")
     s.states("sequence", Rams=SETTINGS, within="ViceMouth")
     s.piece("shape", {setting: f"ViceWax({setting})" for setting in SETTINGS}, name="wax shape", verb="pickUp")

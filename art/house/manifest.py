@@ -76,7 +76,8 @@ def heating():
            at=(-0.034, 0.014, -0.031))
     for way, direction, name in ((1, "up", "up button"), (-1, "down", "down button")):
         button = f"ThermostatButton({way})"
-        s.layer("button", Pressed=way, within=button, hit=button, direction=direction, name=name, verb="press", alpha=0.01)
+        s.layer("button", Pressed=way, within=button, hit=button, direction=direction, name=name, verb="press", alpha=0.01,
+                passing=True)
 
     s = stage(f"{HOUSE}-thermometer", panel((0, -0.025, -0.02), 1.2), frame="AtThermometer")
     lodgers(s, "transform { translate 0 }")
@@ -86,6 +87,7 @@ def heating():
 
 def drawer():
     s = stage(f"{HOUSE}-drawer", panel((0, 0, -0.01), 0.95), frame="AtDrawer", exposure=1.15)
+    s.never(Pulled=1)  # the open drawer is a stage of its own
     s.spot("lock", box((-0.32, -0.09, 0), (0.32, 0.09, 0.01)), name="lock",
            description="Five little houses like the one on the wall, each with a temperature.")
     for index in FIVE:
@@ -107,6 +109,7 @@ def drawer():
 def computer():
     camera = panel((0, -0.008, 0), 0.74, distance=0.46)
     s = stage(f"{HOUSE}-computer", camera, frame="AtScreen")
+    s.never(Showing="treasure_map")  # once the password is in, the computer shows its clue
     field = on_screen(200, 158, 240, 44)
     s.prop("input", {"type": "textField", "text": "", "font": "computer", "fontSize": 22, "maxCharacters": 14, "stokeWidth": 1.5,
                      "align": "center", "textOffsetY": 4}, on=field, name="password", verb="use")
@@ -126,7 +129,7 @@ def joystick():
            description="The arrows push it about. Its lead runs to the computer.")
     s.spot("lid", "TrapSpace", name="hatch", description="Shut tight. It wants the right moves, and I never could dance.")
     for way, direction in enumerate(WAYS, 1):
-        s.layer("joystick", Tilt=way, within="StickSweep", direction=direction)
+        s.layer("joystick", Tilt=way, within="StickSweep", direction=direction, passing=True)
     for way, direction in enumerate(WAYS, 1):
         s.spot("direction", f"ArrowZone({way})", direction=direction, name="arrow", verb="press")
     s.layer("hatch", Trap=1, hit="TrapSpace", name="hatch", description="That's all the treasure there was.")

@@ -49,7 +49,8 @@ SOLVED = {f"{location}Solved": f"{location}Solved" if location in SOLVED_VIEWS e
 SOLVED |= {f"cinemaSolved{door}": f"cinemaSolved{door}" for door in (3, 4)}
 NULL_ROOMS = [f"nullRoom{slot}" for slot in range(1, 5)]
 
-s = stage("hub2", Camera((0, 1.62, -2.9), (0, 1.62, 3), 72), exposure=1.15, polish=2)
+# The consoles' faces are drawn, each with the plate that it holds, so the hall is rendered with its sockets empty.
+s = stage("hub2", Camera((0, 1.62, -2.9), (0, 1.62, 3), 72), exposure=1.15, polish=2, LoadedPlate="")
 s.spot("sleeper", "Sleeper", name="stained glass", description="He's fast asleep. I feel I've shaved that face.")
 s.spot("archway", "Doorway", name="archway", description="Bricked up. The glass pipe runs from here through all four consoles.")
 s.spot("stairs", "Stairwell", name="stairs", verb="goTo", stage="downstairsRoom")

@@ -55,6 +55,8 @@ WELL = "box { <-.12, 0, -.3>, <.52, .03, 0> transform AtTable }"
 s.layer("hatch", WellOpen=1, within=WELL)
 s.layer("key", KeyThere=1, over=dict(WellOpen=1), within=WELL)
 s.layer("lid", LidAside=1, within=WELL)
+# Of the table's four lamps, only the hourglass shows from here.
+s.layer("lamp", LitLight=3, within="object { TableLight(3) transform AtTable }")
 IN_ROOM = {location: plate_object(location, "transform AtTable") for location in EASELS}
 s.layer("house", HousePlate=1, hit=IN_ROOM["house"], **single_plate("house"))
 s.layer("castle", CastlePlate=1, hit=IN_ROOM["castle"], **PLATES)
@@ -65,6 +67,7 @@ s.painted("anim", waking, time=2, z=100)
 s.prop("white", {"type": "shape", "width": 700, "height": 360, "fillColour": [1, 1, 1]}, z=101)
 
 s = stage("startingRoom-table", Camera((0, 1, -1.02), (0, .02, -.01), 62), frame="AtTable", exposure=1.35, bounces=2, polish=2)
+s.layer("doorOpen", DoorOpen=1)
 s.spot("lid", "object { WellLid translate WellCentre }", name="brass lid", description="Shut tight. The four lamps must have a say in it.")
 s.layer("open", WellOpen=1, LidAside=1)
 s.layer("key", KeyThere=1, over=dict(WellOpen=1, LidAside=1))
@@ -82,6 +85,7 @@ s.layer("school", SchoolPlate=1, hit=FRAMES["school"], **PLATES)
 s.layer("plate", HospitalPlate=1, hit=FRAMES["hospital"], file="hospital", **single_plate("hospital"))
 
 s = stage("startingRoom-bag", Camera((-.04, .62, -.95), (-.04, .14, -.04), 58), frame="AtBag", exposure=1.5, bounces=2)
+s.layer("doorOpen", DoorOpen=1)
 s.spot("bag", "Holdall", name="bag", description="The label says Brannoc. That rings a bell, so it's probably me.")
 s.spot("note", "Verse", name="note", verb="read",
        description=["First I flew my kite. Then I fell in love.\nI let the time run out, and then came the night.",

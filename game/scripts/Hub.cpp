@@ -1,13 +1,13 @@
 #include "game/scripts/Hub.hpp"
 
-#include "game/scripts/CloseUp.hpp"
+#include "game/scripts/View.hpp"
 
 namespace game::hub {
 
 void addScripts(ScriptRegistry& scripts) {
     addStartingRoom(scripts);
     addTable(scripts);
-    scripts.add<CloseUp>(stages::bag, stages::startingRoom);
+    scripts.add<View>(stages::bag, stages::startingRoom, ShownOnce{"doorOpen", doorOpen});
     addConsoles(scripts);
     addConsole(scripts);
     addMemoryRoom(scripts);

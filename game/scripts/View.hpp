@@ -10,6 +10,12 @@ struct GoneOnce {
     StageFlag flag;
 };
 
+/// A picture that is there only once a flag is set, such as something seen of another puzzle that has been solved.
+struct ShownOnce {
+    std::string_view prop;
+    StageFlag flag;
+};
+
 /// What is heard on coming from a stage; with none named, from the view's parent.
 struct EntryCue {
     std::string_view cue;
@@ -28,9 +34,12 @@ public:
 
 private:
     void add(const GoneOnce& rule) { _gone.push_back(rule); }
+    void add(const ShownOnce& rule) { _shown.push_back(rule); }
     void add(const EntryCue& rule) { _cues.push_back(rule); }
 
     void build() override {
+        for (const auto& [id, flag] : _shown)
+            showIf(isSet(flag), {id});
         for (const auto& [id, flag] : _gone)
             hideIf(isSet(flag), {id});
         for (const auto& [cue, from] : _cues)
@@ -39,6 +48,7 @@ private:
     }
 
     std::vector<GoneOnce> _gone;
+    std::vector<ShownOnce> _shown;
     std::vector<EntryCue> _cues;
 };
 

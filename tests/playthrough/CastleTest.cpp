@@ -1,5 +1,6 @@
 #include "tests/playthrough/RandomPlay.hpp"
 
+#include "mivra/inventory/Inventory.hpp"
 #include "mivra/props/States.hpp"
 
 namespace test {
@@ -170,6 +171,107 @@ TEST_P(Castle, ShowsTheCompletedCrestOnTheTableWithItsWaxStarWhereItWasLaid) {
     player.visit("stage1-castle-table");
     EXPECT_TRUE(player.sees("crest"));
     EXPECT_EQ(player.prop("crest").as<mivra::props::States>().getState(), "2");
+}
+
+/// Every picture that a view shows of another puzzle's work, as "stage prop".
+std::vector<std::string> sightsOfOtherPuzzles(Player& player) {
+    std::vector<std::string> found;
+    const auto look = [&](std::initializer_list<const char*> ids) {
+        for (const char* id : ids)
+            if (player.sees(id))
+                found.push_back(player.stageName() + " " + id);
+    };
+    look({"artefactNiche", "artefactShape", "shapesOnStairs", "crest"});
+    player.visit("stage1-castle-artefact");
+    look({"jarGlow", "hatchOpen", "shape"});
+    player.visit("stage1-castle-artefact-close");
+    look({"plate"});
+    player.back(2);
+    player.visit("stage1-castle-chair");
+    look({"leftDoorOpen", "shapesOnStairs", "rightDoorShape"});
+    player.back();
+    player.visit("stage1-castle-vice");
+    look({"leftDoorOpen"});
+    player.back();
+    player.visit("stage1-castle-table");
+    look({"jarGlow"});
+    player.visit("stage1-castle-table-platePuzzle");
+    look({"chestOpen", "crest"});
+    player.back();
+    if (player.flag("stage1-castle-table", "boxUnlocked")) {
+        player.click("woodenBox");
+        look({"hatch", "key"});
+        player.back();
+    }
+    player.back();
+    return found;
+}
+
+TEST_P(Castle, ShowsWhatEachPuzzleHasChangedInEveryViewThatSeesIt) {
+    using mivra::props::States;
+    using testing::Each;
+    using testing::ElementsAre;
+    using testing::UnorderedElementsAreArray;
+    std::vector<std::string> expected{"stage1-castle-artefact-close plate"};
+    const auto expect = [&](std::vector<std::string> shown, std::vector<std::string> gone = {}) {
+        expected.insert(expected.end(), shown.begin(), shown.end());
+        std::erase_if(expected, [&](const std::string& sight) { return std::ranges::find(gone, sight) != gone.end(); });
+        EXPECT_THAT(sightsOfOtherPuzzles(player), UnorderedElementsAreArray(expected));
+    };
+    expect({});
+
+    player.visit("stage1-castle-artefact");
+    player.take("plate", "plate");
+    player.visit("stage1-castle-artefact-close");
+    pressStones(player, {2, 1, 5, 4, 7, 8, 9, 6, 3});
+    player.back(2);
+    expect({"stage1-castle artefactNiche", "stage1-castle artefactShape", "stage1-castle-artefact hatchOpen",
+            "stage1-castle-artefact shape"},
+           {"stage1-castle-artefact-close plate"});
+
+    player.visit("stage1-castle-artefact");
+    player.visit("stage1-castle-artefact-close");
+    player.take("shape", "moldableShape");
+    player.back(2);
+    mould(player, -45, "customShapePentagon");
+    player.visit("stage1-castle-leftDoor");
+    player.use("customShapePentagon");
+    player.back();
+    expect({"stage1-castle shapesOnStairs", "stage1-castle-chair leftDoorOpen", "stage1-castle-chair shapesOnStairs",
+            "stage1-castle-chair rightDoorShape", "stage1-castle-vice leftDoorOpen"},
+           {"stage1-castle artefactShape", "stage1-castle-artefact shape"});
+
+    climbSteps(player);
+    player.visit("stage1-castle-table");
+    player.use("chestKey", "woodenBox");
+    player.use("goldenShapes");
+    player.back();
+    const auto laidOut = [&] {
+        std::vector<std::string> symbols;
+        for (int slot = 1; slot <= 8; ++slot)
+            symbols.push_back(player.sees({"slot", slot}) ? player.prop({"slot", slot}).as<States>().getState() : "");
+        return symbols;
+    };
+    EXPECT_THAT(laidOut(), ElementsAre("circle", "moon", "square", "star1", "triangle", "star2", "star3", ""));
+    player.back();
+
+    completeCrest(player, 2);
+    expect(
+        {"stage1-castle crest", "stage1-castle-table-platePuzzle chestOpen", "stage1-castle-table-platePuzzle crest",
+         "stage1-castle-table-crestPuzzle hatch", "stage1-castle-table-crestPuzzle key"},
+        // The shapes were taken, and the star moulded from the pentagon, which came out of the door again.
+        {"stage1-castle shapesOnStairs", "stage1-castle-chair shapesOnStairs", "stage1-castle-chair rightDoorShape"});
+    EXPECT_EQ(player.prop("crest").as<States>().getState(), "2");
+
+    player.visit("stage1-castle-table");
+    EXPECT_THAT(laidOut(), Each(""));
+    player.take("key", "castleDoorKey");
+    player.back();
+    player.game().mivra().inventory->pickupItem("glowingJar", true);
+    player.click("rightDoor");
+    player.use("glowingJar");
+    player.back();
+    expect({"stage1-castle-artefact jarGlow", "stage1-castle-table jarGlow"}, {"stage1-castle-table-crestPuzzle key"});
 }
 
 PLAY_IN_EVERY_WAY(Castle);

@@ -60,6 +60,36 @@ TEST_P(Opening, ReadsTheWholeVerseOfTheCardAtOnce) {
     });
 }
 
+TEST_P(Opening, ShowsTheLitLampsAndTheOpenedDoorInTheViewsThatSeeThem) {
+    const auto seen = [&] {
+        std::vector<std::string> found;
+        for (const char* closeUp : {"startingRoom-table", "startingRoom-bag"}) {
+            player.visit(closeUp);
+            if (player.sees("doorOpen"))
+                found.push_back(std::string(closeUp) + " doorOpen");
+            player.back();
+        }
+        if (player.sees("lamp"))
+            found.emplace_back("startingRoom lamp");
+        return found;
+    };
+    wakeUp();
+    EXPECT_THAT(seen(), testing::IsEmpty());
+
+    player.visit("startingRoom-table");
+    player.inOneGo([&] {
+        for (const char* position : {"right", "top", "bottom", "left"})
+            player.click(with("light", "position", position));
+    });
+    player.take("keyHotspot", "stage0Key");
+    player.back();
+    EXPECT_THAT(seen(), testing::ElementsAre("startingRoom lamp"));
+
+    player.use("stage0Key", "door");
+    EXPECT_THAT(seen(),
+                testing::ElementsAre("startingRoom-table doorOpen", "startingRoom-bag doorOpen", "startingRoom lamp"));
+}
+
 TEST_P(Opening, ASecondPlateOnAConsoleGivesTheFirstBack) {
     player.resumeAtArea(1);
     player.use("plateCastle", {"console", 2});

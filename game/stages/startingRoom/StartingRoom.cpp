@@ -21,7 +21,7 @@ private:
     static constexpr int frameOfWhiteOut = 150;
 
     void build() override {
-        showIf(isSet(hatchOpen), {"hatch", "key", "lid"});
+        showIf(isSet(hatchOpen), {"hatch", "key", "lid", "lamp"});
         hideIf(isSet(doorOpen) || wasPickedUp("stage0Key"), {"key"});
         hideIf(wasPickedUp("cameraAndPhotoAlbum"), {"camera"});
         if (isSet(doorUnlocked(1)))

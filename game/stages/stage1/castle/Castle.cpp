@@ -6,9 +6,9 @@
 namespace game::castle {
 namespace {
 
-class Hall final : public MainStage {
+class Hall final : public Onlooker<MainStage> {
 public:
-    using MainStage::MainStage;
+    using Onlooker::Onlooker;
 
 private:
     void build() override {
@@ -21,14 +21,14 @@ private:
         markUsedIf(isSet(goldenShapesPlaced), {"goldenShapes"});
         markUsedIf(isSet(crestCompleted), {"customShapeStar1"});
 
-        showIf(isSet(doorOpen), {"leftDoorOpen"});
-        hideIf(!isSet(doorOpen) || isSet(goldenShapesPlaced), {"shapesOnStairs"});
-        showIf(isSet(sealPlaced(2)), {"rightDoorShape"});
+        showLeftDoor();
         showIf(isSet(jarPlaced), {"jarGlow"});
+        showNiche("artefactNiche", "artefactShape");
         prop("viceStop").as<States>().setState(viceStopOf(get(viceStop)));
         showIf(isSet(shapeInVice), {"shapeInVice"});
         hideIf(isSet(platePlaced), {"plate"});
         showIf(isSet(boxUnlocked), {"chestOpen"});
+        showCrest();
         showIf(isSet(platePlaced), {"devicePlate"});
         showIf(isSet(crestCompleted), {"trapOpen"});
         hideIf(!isSet(crestCompleted) || wasPickedUp("castleDoorKey"), {"trapKey"});
@@ -37,11 +37,20 @@ private:
     }
 };
 
+/// The throne, beside the left door with its seals.
+class Chair final : public Onlooker<> {
+public:
+    using Onlooker::Onlooker;
+
+private:
+    void build() override { showLeftDoor(); }
+};
+
 } // namespace
 
 void addScripts(ScriptRegistry& scripts) {
     scripts.add<Hall>(stages::main);
-    scripts.add<CloseUp>(stages::chair, stages::main);
+    scripts.add<Chair>(stages::chair, stages::main);
     addStones(scripts);
     addLeftDoor(scripts);
     addStairs(scripts);

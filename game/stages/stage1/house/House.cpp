@@ -18,6 +18,7 @@ private:
         hideIf(isSet(castle::jarPlaced), {"jar"});
         showIf(isSet(computerUnlocked), {"computerClue"});
         showIf(isSet(drawerUnlocked), {"drawerOpen"});
+        hideIf(isSet(drawerUnlocked), {"drawer"});
         showIf(isSet(boxUnlocked), {"joystickOpen"});
         hideIf(!isSet(boxUnlocked) || wasPickedUp("houseDoorKey"), {"joystickKey"});
         showOnly("symbol", "index", thermometerSymbol(*this));

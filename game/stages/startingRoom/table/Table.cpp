@@ -21,6 +21,7 @@ private:
         hideIf(wasPickedUp("plateCastle"), {"castle"});
         hideIf(wasPickedUp("plateSchool"), {"school"});
         hideIf(isSet(doorUnlocked(1)), {"castle", "school", "plate"});
+        showIf(isSet(doorOpen), {"doorOpen"});
 
         onClick("light", [this](Prop& lamp) { press(lamp); });
         for (const char* plate : {"castle", "school"}) {

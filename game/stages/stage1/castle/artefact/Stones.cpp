@@ -1,20 +1,30 @@
-#include "game/scripts/View.hpp"
 #include "game/stages/stage1/castle/Castle.hpp"
 
 namespace game::castle {
 namespace {
 
-constexpr StageFlag artefactUnlocked{stages::artefact, "artefactUnlocked"};
-
-/// Nine stones, pressed in the order that the lamps on the table play back.
-class Stones final : public CloseUp {
+/// The standing stone, with the plate hung on it and the way through to the stair lit or dark.
+class Artefact final : public Onlooker<> {
 public:
-    using CloseUp::CloseUp;
+    using Onlooker::Onlooker;
 
 private:
     void build() override {
-        showIf(isSet(artefactUnlocked), {"hatchOpen"});
-        hideIf(!isSet(artefactUnlocked) || isSet(customShapePlaced), {"shape"});
+        hideIf(isSet(platePlaced), {"plate"});
+        showIf(isSet(jarPlaced), {"jarGlow"});
+        showNiche("hatchOpen", "shape");
+    }
+};
+
+/// Nine stones, pressed in the order that the lamps on the table play back.
+class Stones final : public Onlooker<> {
+public:
+    using Onlooker::Onlooker;
+
+private:
+    void build() override {
+        hideIf(isSet(platePlaced), {"plate"});
+        showNiche("hatchOpen", "shape");
         onPress("button", [this](Prop& stone) { press(stone); });
     }
 
@@ -49,7 +59,7 @@ private:
 } // namespace
 
 void addStones(ScriptRegistry& scripts) {
-    scripts.add<View>(stages::artefact, stages::main, GoneOnce{"plate", platePlaced});
+    scripts.add<Artefact>(stages::artefact, stages::main);
     scripts.add<Stones>(stages::stones, stages::artefact);
 }
 

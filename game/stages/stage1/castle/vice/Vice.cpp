@@ -24,6 +24,7 @@ private:
         showPicture(get(currentFrame).integer(1));
         placeSlider(stopHeights[stop() - 1]);
         showIf(isSet(shapeInVice), {"shape"});
+        showIf(isSet(doorOpen), {"leftDoorOpen"});
 
         onDrag("slider", {.when = [this](Prop&) { return !_isSnapping; },
                           .move = [this](const Drag& drag) { slide(drag.position().y - centre().y); },

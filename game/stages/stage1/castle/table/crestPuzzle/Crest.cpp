@@ -19,9 +19,9 @@ bool matchesThrone(const Layout& slots) {
 }
 
 /// Seven golden symbols and one of wax, swapped about until they match the crest on the throne.
-class Crest final : public CloseUp {
+class Crest final : public Onlooker<> {
 public:
-    using CloseUp::CloseUp;
+    using Onlooker::Onlooker;
 
 private:
     /// A symbol that is let go nearer than this to where it lay was only tapped.
@@ -31,6 +31,7 @@ private:
         if (cameFrom(stages::table))
             play("castle-boxOpen");
         showIf(isSet(platePlaced), {"plate"});
+        showTrap();
         if (const std::vector<std::string> saved = get(crestPositions).texts(); saved.size() == _layout.size())
             std::ranges::copy(saved, _layout.begin());
         layOut();
@@ -55,7 +56,7 @@ private:
         for (Prop* symbol : props("symbol")) {
             const std::string shape = (*symbol)["shape"].text();
             const auto place = std::ranges::find(_layout, shape);
-            symbol->setVisible(place != _layout.end() && (isSet(goldenShapesPlaced) || shape.starts_with(waxPrefix)));
+            symbol->setVisible(place != _layout.end() && isLaidOut(shape, isSet(goldenShapesPlaced)));
             if (place != _layout.end())
                 symbol->setPosition(slots.at(place - _layout.begin())->getPosition());
         }
@@ -113,6 +114,10 @@ private:
 };
 
 } // namespace
+
+bool isLaidOut(std::string_view symbol, bool areGoldenShapesPlaced) {
+    return symbol != vacant && !symbol.empty() && (areGoldenShapesPlaced || symbol.starts_with(waxPrefix));
+}
 
 int waxCornerOf(const Value& positions) {
     const std::vector<std::string> slots = positions.texts();

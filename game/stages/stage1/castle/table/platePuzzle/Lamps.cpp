@@ -4,9 +4,9 @@ namespace game::castle {
 namespace {
 
 /// A ring of nine lamps that plays back the order of the stones. It means nothing without the plate's emblems.
-class Lamps final : public CloseUp {
+class Lamps final : public Onlooker<> {
 public:
-    using CloseUp::CloseUp;
+    using Onlooker::Onlooker;
 
 private:
     static constexpr int lampCount = 9;
@@ -14,6 +14,8 @@ private:
 
     void build() override {
         hide({"sequence"});
+        showIf(isSet(boxUnlocked), {"chestOpen"});
+        showCrest();
 
         onPress("button", [this] { play("generic-buttonOut"); });
         onButtonClick("button", [this] {
