@@ -29,17 +29,25 @@ LOADED_SLIDE = placed("LoadedSlide", "AtProjector")
 FLAP = placed(box((-0.16, -0.02, -0.12), (0.16, 0.13, 0)), "AtDrum")
 
 
-def thrown(depth):
-    """Where the projector's picture falls, at a depth before the wall."""
-    return [f"vtransform({corner}, AtBoard)" for corner in quad((0, 0.1, -depth), 1.92, 1.24)]
+def thrown(depth, share=1):
+    """Where the projector's picture falls, at a depth before the wall; with a share, its bottom part alone."""
+    height = 1.24 * share
+    return [f"vtransform({corner}, AtBoard)" for corner in quad((0, 0.1 - (1.24 - height) / 2, -depth), 1.92, height)]
 
 
-def projection(s):
-    """The screen, and what the projector throws on the board or on the screen, for a view that sees them from afar."""
-    wall, screen = ([world(corner) for corner in thrown(depth)] for depth in (0.02, 0.105))
-    s.flat("clueWall", drawing(192, 124, drawings.lost_sky()), on=wall)
+def bottom_of(body, share):
+    """The bottom part of a picture of the projector's, for a view that sees only that much of the wall."""
+    height = round(124 * share)
+    return drawing(192, height, f'<svg y="{height - 124}" width="192" height="124">{body}</svg>')
+
+
+def projection(s, share):
+    """The screen, and what the projector throws on the board or on the screen, for a view that sees the bottom share
+    of them."""
+    wall, screen = ([world(corner) for corner in thrown(depth, share)] for depth in (0.02, 0.105))
+    s.flat("clueWall", bottom_of(drawings.lost_sky(), share), on=wall)
     s.layer("screenDown", Lowered=1, within=world(SCREEN))
-    s.flat("screenDownClue", drawing(192, 124, drawings.night_sky()), on=screen)
+    s.flat("screenDownClue", bottom_of(drawings.night_sky(), share), on=screen)
 
 
 def classroom():
@@ -102,7 +110,7 @@ def long_box():
 
     s = stage(f"{SCHOOL}-longBox-open", Camera((0.1, 0.85, -1.3), (0, 0.14, 0.1), 80), frame="AtLongBox", LongOpen=1, exposure=1.1)
     s.spot("front", box((-0.8, -0.12, 0), (0.8, 0.12, 0.01)), name="long box", description="That's the long and the short of it.")
-    projection(s)
+    projection(s, 0.25)
     s.layer("pole", PoleIn=1, within="StoredPole", hit=box((-0.8, 0.15, 0.02), (0.8, 0.3, 0.2)), name="hooked pole", verb="pickUp",
             inventoryID="projectorPole")
 
