@@ -16,6 +16,17 @@ def face(width, height, frame):
     return placed(box((-width / 2, -height / 2, 0), (width / 2, height / 2, 0.01)), frame)
 
 
+def names(s, people=NURSES, lights=False):
+    """The name box's buttons, as another view sees them, pressed; and their lights, lit."""
+    for number, person in enumerate(NURSES, 1):
+        if person in people:
+            s.layer("nameButton", Pressed=number, within=world(placed(f"NameButton({number})", "AtNameBox")), file=f"button-{person}",
+                    person=person)
+            if lights:
+                s.layer("nameLight", Shining=number, within=world(placed(f"NameLamp({number})", "AtNameBox")), file=f"light-{person}",
+                        person=person)
+
+
 def readout(s, units_a_metre, frame=None):
     """The safe's eight letters. Every stage that shows them has its own copy of the sheet."""
     width, height, body = drawings.readout_letters()
@@ -35,6 +46,7 @@ def ward():
     s.portal("ExitWay")
     s.layer("doorClosed", DoorShut=1, within="ExitWay")
     s.layer("metalPlatePuzzle", Plate=2, within=placed("DrumFace", "AtDrum"))
+    s.never(Inserted=1)  # the card goes in with its lamp lit
     s.layer("ekgClue", Trace=1, Inserted=2, within=face(0.48, 0.3, "AtMonitor"))
     s.layer("safeButton", Mended=1, within=placed("PadFace", "AtSafe"))
     readout(s, 93, "AtSafe")
@@ -47,11 +59,14 @@ def ward():
     s.spot("sign", face(1, 0.48, "AtDirections"), name="sign", stage=f"{HOSPITAL}-hospitalSignPuzzle")
     s.spot("nameBox", face(0.62, 0.36, "AtNameBox"), name="rota box")
     s.layer("nameBoxOpen", Flap=1, within=placed(box((0.12, -0.15, -0.15), (0.36, 0.07, 0)), "AtNameBox"))
+    s.layer("nameBoxCard", Pass=1, over=dict(Flap=1), within=placed("StoredPass", "AtNameBox"))
+    names(s)
     s.spot("cylinder", face(0.42, 0.42, "AtDrum"), name="rota drum", stage=f"{HOSPITAL}-cylinderPuzzle")
     s.spot("safe", face(0.74, 0.4, "AtSafe"), name="safe", stage=f"{HOSPITAL}-safe")
     s.layer("safeOpen", Unlocked=1, within=placed(box((-0.5, -0.22, -0.3), (0, 0.17, 0)), "AtSafe"))
     s.layer("safeKey", Prize=1, over=dict(Unlocked=1), within=placed("StrongRoom", "AtSafe"))
     s.spot("heightBox", face(0.5, 0.3, "AtHeightBox"), name="key box", stage=f"{HOSPITAL}-heightBox")
+    s.layer("heightBoxKey", DoorKey=1, within=placed("ChuteSpace", "AtHeightBox"))
     s.spot("monitor", face(0.48, 0.32, "AtMonitor"), name="heart monitor", stage=f"{HOSPITAL}-EKG")
     s.spot("bedTable", placed(box((-0.2, -0.05, -0.2), (0.38, 0.1, 0.2)), "AtBedTable"), name="bed table",
            stage=f"{HOSPITAL}-cinemaTickets")
@@ -63,6 +78,7 @@ def bed_table():
     s = stage(f"{HOSPITAL}-cinemaTickets", Camera((0, 0.52, -0.56), (0, 0.02, 0), 68), frame="AtBedTable")
     s.script("diary")
     s.script("flashback", flashback="cinemaTickets", prop="tickets")
+    s.layer("metalPlateFloor", Plate=1, within=world("DroppedPlate"))
     s.spot("grapes", "Grapes", name="grapes", description="Dad brought them. He'll have eaten most of them by teatime.")
     s.spot("card", box((-0.09, 0, 0.1), (0.01, 0.14, 0.13)), name="card", verb="read",
            description="He came every day, and he looked more tired than I did.")
@@ -72,7 +88,9 @@ def bed_table():
 
 def rota():
     s = stage(f"{HOSPITAL}-cylinderPuzzle", panel((0, -0.016, 0), 1, distance=0.15, flat=True), frame="AtDrum")
+    s.never(Plate=2)  # the plate is its own piece here, turned as it was left
     s.spot("display", "DrumFace", name="rota drum")
+    names(s, ["pam", "sam", "tia"], lights=True)
     s.piece("plate", "RotaPlate", pivot=(0, 0, 0), shadow=0, name="metal plate", verb="turn")
 
     s = stage(f"{HOSPITAL}-nameBox", panel((0, -0.012, 0), 0.88), frame="AtNameBox")
@@ -89,12 +107,15 @@ def rota():
     s.layer("card", over=dict(Flap=1), **card)
 
     s = stage(f"{HOSPITAL}-nameBox-solved", Camera((0, 0.06, -0.68), (0.09, -0.02, 0), 62), frame="AtNameBox", Flap=1)
+    s.never(Pressed=range(1, 10), Shining=range(1, 10))  # the names are cleared as the box opens
     s.spot("buttons", box((-0.2, -0.14, 0), (0.1, 0.08, 0.001)), name="buttons", description="That's the night shift sorted.")
     s.layer("card", **card)
 
 
 def pulse():
     s = stage(f"{HOSPITAL}-EKG", panel((0, 0, 0), 0.7, distance=0.9), frame="AtMonitor")
+    s.never(Trace=1)  # its own screen draws the trace
+    s.layer("metalPlatePuzzle", Plate=2, within=world(placed("DrumFace", "AtDrum")))
     s.spot("screen", "MonitorGlass", name="screen")
     s.flat("black", drawing(4, 4, '<rect width="4" height="4"/>'), on="MonitorGlass")
     s.flat("clue", drawing(*drawings.trace()), on="MonitorGlass")
@@ -127,6 +148,7 @@ def safe():
     s.layer("key", Prize=1, over=dict(Unlocked=1), within="StrongRoom", hit="StrongRoom", name="memory key",
             verb="pickUp", inventoryID="stage1Key")
     s.layer("safeButton", Mended=1, within=f"LetterSpace({MISSING_KEY})")
+    s.layer("doorOpen", DoorLamp=1, within="PadLamp")
     readout(s, 700 / 1.25)
     s.spot("keypad", "PadFace", name="keypad", stage=f"{HOSPITAL}-safe-keypad")
 
@@ -136,11 +158,14 @@ def safe():
     s.spot("socket", f"LetterSpace({MISSING_KEY})", name="empty socket",
            description="A button is missing. I lost something like it when I fell.")
     s.layer("doorOpen", DoorLamp=1, within="PadLamp")
+    s.layer("safeOpen", Unlocked=1, within=box((-0.5, -0.22, -0.3), (0, 0.17, 0)))
+    s.layer("safeKey", Prize=1, over=dict(Unlocked=1), within="StrongRoom")
     s.layer("replacedButton", Mended=1, within=f"LetterSpace({MISSING_KEY})", missingButton=True)
     for index, letter in enumerate(drawings.SAFE_LETTERS, 1):
         missing = dict(over=dict(Mended=1), missingButton=True) if index == MISSING_KEY else {}
         key = f"LetterSpace({index})"
-        s.layer("button", Struck=index, within=key, hit=key, index=index, name=letter, verb="press", alpha=0.01, **missing)
+        s.layer("button", Struck=index, within=key, hit=key, index=index, name=letter, verb="press", alpha=0.01, passing=True,
+                **missing)
     readout(s, 700 / 0.72)
 
 
@@ -149,7 +174,8 @@ def pictures():
     icon("roundMetalPlate", "RotaPlate", turn=(12, 15, 0))
     icon("hospitalDoorKey", "ExitKey", turn=(10, 15, 40))
     portal_view("hospital", Camera((-0.6, 1.5, -1.2), (-1.6, 1.35, 2.6), 30))
-    portal_view("hospitalSolved", Camera((-0.6, 1.5, -1.2), (-1.6, 1.35, 2.6), 30), Plate=2, Flap=1, Trace=1, Inserted=2)
+    portal_view("hospitalSolved", Camera((-0.6, 1.5, -1.2), (-1.6, 1.35, 2.6), 30), Plate=2, Flap=1, Trace=1, Inserted=2,
+                Pressed=0)
     at_marens_bed = dict(frame="AtMarensBed")
     diary(1, "12 July 1995", Camera((-0.42, 1.05, 0), (0, 0.73, -0.02), 44, **at_marens_bed), Memory=1)
     flashback("cast1", Camera((-1.2, 1.35, -0.7), (0, 0.75, 0), 62, **at_marens_bed), Memory=1)

@@ -1,3 +1,4 @@
+#include "mivra/stage/Stage.hpp"
 #include "platform/display/Display.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
@@ -122,6 +123,83 @@ TEST_P(Hospital, LeavingWhileTheLastBlockSlidesStillOpensTheBox) {
     player.game().restart();
     player.play();
     player.take("key", "hospitalDoorKey");
+}
+
+/// A thing of the ward, as one of its views shows it.
+struct Sight {
+    std::string_view stage;
+    Target thing;
+};
+
+void expectSeen(Player& player, const std::vector<Sight>& sights, bool isSeen) {
+    for (const auto& [stage, thing] : sights) {
+        returnToMainStage(player);
+        if (stage == "stage1-hospital-safe-keypad")
+            player.visit("stage1-hospital-safe");
+        if (stage != "stage1-hospital")
+            player.visit(stage);
+        EXPECT_EQ(player.sees(thing), isSeen) << thing.id << " on " << stage;
+    }
+}
+
+TEST_P(Hospital, EveryViewShowsTheWardsThingsAsTheyAre) {
+    const std::vector<Sight> sam{{"stage1-hospital", with("nameButton", "person", "sam")},
+                                 {"stage1-hospital-cylinderPuzzle", with("nameButton", "person", "sam")},
+                                 {"stage1-hospital-cylinderPuzzle", with("nameLight", "person", "sam")}};
+    const std::vector<Sight> plate{{"stage1-hospital-cinemaTickets", "metalPlateFloor"}};
+    const std::vector<Sight> placed{{"stage1-hospital-EKG", "metalPlatePuzzle"}};
+    const std::vector<Sight> card{{"stage1-hospital", "nameBoxCard"}};
+    const std::vector<Sight> key{{"stage1-hospital", "heightBoxKey"}};
+    const std::vector<Sight> door{{"stage1-hospital-safe", "doorOpen"}};
+    const std::vector<Sight> safe{{"stage1-hospital-safe-keypad", "safeOpen"},
+                                  {"stage1-hospital-safe-keypad", "safeKey"}};
+    expectSeen(player, plate, true);
+    for (const auto& hidden : {sam, placed, card, key, door, safe})
+        expectSeen(player, hidden, false);
+
+    returnToMainStage(player);
+    player.click("nameBox");
+    pressNames(player, {"sam"});
+    expectSeen(player, sam, true);
+    expectSeen(player, {{"stage1-hospital", with("nameButton", "person", "pat")}}, false);
+
+    returnToMainStage(player);
+    readRota(player);
+    expectSeen(player, plate, false);
+    expectSeen(player, placed, true);
+
+    returnToMainStage(player);
+    player.click("nameBox");
+    pressNames(player, {"sia", "pam", "tay", "tom", "tia"});
+    player.waitForStage("stage1-hospital-nameBox-solved");
+    expectSeen(player, sam, false);
+    expectSeen(player, card, true);
+    returnToMainStage(player);
+    openNameBox(player);
+    expectSeen(player, card, false);
+    returnToMainStage(player);
+    player.visit("stage1-hospital-EKG");
+    player.use("staffIDCard");
+
+    returnToMainStage(player);
+    player.visit("stage1-hospital-heightBox");
+    setBlocks(player, {2, 5, 1, 3, 2, 4});
+    expectSeen(player, key, true);
+    returnToMainStage(player);
+    player.visit("stage1-hospital-heightBox");
+    player.take("key", "hospitalDoorKey");
+    expectSeen(player, key, false);
+
+    returnToMainStage(player);
+    player.use("hospitalDoorKey", "mainDoor");
+    expectSeen(player, door, true);
+
+    player.game().stage().setFlag("safeOpen", true, "stage1-hospital-safe");
+    expectSeen(player, safe, true);
+    returnToMainStage(player);
+    player.visit("stage1-hospital-safe");
+    player.take("key", "stage1Key");
+    expectSeen(player, {{"stage1-hospital-safe-keypad", "safeKey"}}, false);
 }
 
 PLAY_IN_EVERY_WAY(Hospital);

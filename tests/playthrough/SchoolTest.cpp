@@ -164,6 +164,72 @@ TEST_P(School, TheGlobeStopsAtBothEnds) {
     EXPECT_EQ(globe().getFrame(), 1);
 }
 
+/// A thing of the classroom, as one of its views shows it.
+struct Sight {
+    std::string_view stage;
+    const char* thing;
+};
+
+void lookFrom(Player& player, std::string_view stage) {
+    returnToMainStage(player);
+    if (stage.starts_with("stage1-school-longBox"))
+        player.click("longBox");
+    else if (stage != "stage1-school")
+        player.visit(stage);
+    ASSERT_EQ(player.stageName(), stage);
+}
+
+void expectSeen(Player& player, const std::vector<Sight>& sights, bool isSeen) {
+    for (const auto& [stage, thing] : sights) {
+        lookFrom(player, stage);
+        EXPECT_EQ(player.sees(thing), isSeen) << thing << " on " << stage;
+    }
+}
+
+TEST_P(School, EveryViewShowsTheBoxesTheSlideAndTheScreenAsTheyAre) {
+    const std::vector<Sight> slide{{"stage1-school", "loadedSlide"},
+                                   {"stage1-school-longBox", "loadedSlide"},
+                                   {"stage1-school-cylinderPuzzle", "wallBoxOpen"}};
+    const std::vector<Sight> box{{"stage1-school-volcano", "longBoxOpen"},
+                                 {"stage1-school-volcano", "pole"},
+                                 {"stage1-school-projector", "longBoxOpen"},
+                                 {"stage1-school-projector", "pole"}};
+    const std::vector<Sight> screen{{"stage1-school-globe", "screenDown"},
+                                    {"stage1-school-longBox-open", "screenDown"},
+                                    {"stage1-school-longBox-open", "screenDownClue"},
+                                    {"stage1-school-projector", "screenDown"},
+                                    {"stage1-school-volcano", "screenDown"}};
+    const std::vector<Sight> drum{{"stage1-school", "drumKey"}, {"stage1-school-projector", "cylinderBoxOpen"}};
+    expectSeen(player, slide, false);
+    expectSeen(player, box, false);
+    expectSeen(player, drum, false);
+
+    returnToMainStage(player);
+    loadSlide(player);
+    expectSeen(player, slide, true);
+    returnToMainStage(player);
+    player.click("longBox");
+    pullFlags(player, journey);
+    player.waitForStage("stage1-school-longBox-open");
+    expectSeen(player, box, true);
+    expectSeen(player, {{"stage1-school-longBox-open", "clueWall"}}, true);
+    expectSeen(player, {{"stage1-school-longBox-open", "screenDown"}, {"stage1-school-volcano", "screenDown"}}, false);
+
+    returnToMainStage(player);
+    lowerScreen(player);
+    expectSeen(player, screen, true);
+    expectSeen(player, {{"stage1-school-volcano", "pole"}, {"stage1-school-projector", "pole"}}, false);
+
+    returnToMainStage(player);
+    player.visit("stage1-school-cylinderPuzzle");
+    setDiscs(player, {7, 8, 5});
+    expectSeen(player, drum, true);
+    returnToMainStage(player);
+    player.visit("stage1-school-cylinderPuzzle");
+    player.take("key", "schoolDoorKey");
+    expectSeen(player, {{"stage1-school", "drumKey"}}, false);
+}
+
 PLAY_IN_EVERY_WAY(School);
 
 TEST(RandomPlay, LeavesTheSchoolFinishable) {

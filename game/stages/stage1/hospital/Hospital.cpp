@@ -5,9 +5,9 @@
 namespace game::hospital {
 namespace {
 
-class Ward final : public MainStage {
+class Ward final : public WardView<MainStage> {
 public:
-    using MainStage::MainStage;
+    using WardView::WardView;
 
 private:
     void build() override {
@@ -15,24 +15,27 @@ private:
         if (isDoorUnlocked())
             set(cardInserted);
 
-        showIf(isSet(metalPlatePlaced), {"metalPlatePuzzle"});
-        hideIf(isSet(metalPlatePlaced) || wasPickedUp("roundMetalPlate"), {"metalPlateFloor"});
-        showIf(isSet(cardInserted), {"ekgClue"});
-        showIf(isSet(buttonReplaced), {"safeButton"});
-        showIf(isSet(nameBoxUnlocked), {"nameBoxOpen"});
-        showIf(isSet(safeOpen), {"safeOpen"});
-        hideIf(!isSet(safeOpen) || wasPickedUp("stage1Key"), {"safeKey"});
+        showWard();
         showReadout(props("digit"), get(keypadEntry).list());
 
         onClick("nameBox", [this] { goTo(isSet(nameBoxUnlocked) ? stages::openNameBox : stages::nameBox); });
     }
 };
 
+/// The bed table, which sees the floor where the plate lies.
+class BedTable final : public WardView<CloseUp> {
+public:
+    using WardView::WardView;
+
+private:
+    void build() override { showWard(); }
+};
+
 } // namespace
 
 void addScripts(ScriptRegistry& scripts) {
     scripts.add<Ward>(stages::main);
-    scripts.add<CloseUp>(stages::bedTable, stages::main);
+    scripts.add<BedTable>(stages::bedTable, stages::main);
     addMonitor(scripts);
     addDrum(scripts);
     addHeightBox(scripts);

@@ -2,6 +2,9 @@
 
 #include "game/scripts/CloseUp.hpp"
 #include "game/scripts/Locations.hpp"
+#include "mivra/stage/Stage.hpp"
+
+#include <utility>
 
 namespace game::hospital {
 
@@ -22,9 +25,47 @@ inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
 inline constexpr StageFlag cardInserted{stages::monitor, "cardInserted"};
 inline constexpr StageFlag metalPlatePlaced{stages::drum, "metalPlatePlaced"};
 inline constexpr StageFlag nameBoxUnlocked{stages::nameBox, "boxUnlocked"};
+/// Whether a name of the name box is pressed, and its light on; for each `person`.
+inline constexpr StageFlag namePressed{stages::nameBox, "{}Pressed"};
+inline constexpr StageFlag heightBoxUnlocked{stages::heightBox, "boxUnlocked"};
 inline constexpr StageFlag buttonReplaced{stages::safe, "buttonReplaced"};
 inline constexpr StageFlag safeOpen{stages::safe, "safeOpen"};
 inline constexpr StageFlag keypadEntry{stages::keypad, "currentSequence"};
+
+/// A stage that sees more of the ward than its own thing. It shows whichever of the ward's things it has a picture of
+/// as they are now: the plate, the name box and its card, the key box's key, the monitor, and the safe.
+template <class Base>
+class WardView : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void showWard() const {
+        const bool plateOnDrum = this->isSet(metalPlatePlaced);
+        const bool doorOpen = this->isSet(mainDoorUnlocked);
+        const bool boxOpen = this->isSet(nameBoxUnlocked);
+        const bool isSafeOpen = this->isSet(safeOpen);
+        const std::pair<std::string_view, bool> things[] = {
+            {"metalPlateFloor", !plateOnDrum && !this->wasPickedUp("roundMetalPlate")},
+            {"metalPlatePuzzle", plateOnDrum},
+            {"nameBoxOpen", boxOpen},
+            {"nameBoxCard", boxOpen && !this->wasPickedUp("staffIDCard") && !this->isSet(cardInserted) && !doorOpen},
+            {"heightBoxKey", this->isSet(heightBoxUnlocked) && !this->wasPickedUp("hospitalDoorKey") && !doorOpen},
+            {"ekgClue", this->isSet(cardInserted)},
+            {"safeButton", this->isSet(buttonReplaced)},
+            {"safeOpen", isSafeOpen},
+            {"safeKey", isSafeOpen && !this->wasPickedUp("stage1Key")},
+            {"doorOpen", doorOpen},
+        };
+        for (const auto& [id, isShown] : things)
+            for (Prop* each : this->stage->getPropsWithID(id))
+                each->setVisible(isShown);
+        // The box clears its names as it opens.
+        for (const std::string_view id : {"nameButton", "nameLight"})
+            for (Prop* each : this->stage->getPropsWithID(id))
+                each->setVisible(!boxOpen && this->isSet(namePressed((*each)["person"].text())));
+    }
+};
 
 void addMonitor(ScriptRegistry& scripts);
 void addDrum(ScriptRegistry& scripts);

@@ -8,37 +8,26 @@ namespace game::school {
 namespace {
 
 /// The classroom. The long box's pole and the wall box's slide together put the clue to the cylinder on the screen.
-class Classroom final : public MainStage {
+class Classroom final : public ClassroomView<MainStage> {
 public:
-    using MainStage::MainStage;
+    using ClassroomView::ClassroomView;
 
 private:
     void build() override {
         addExit({.closedDoor = {"door"}, .spentItems = {"projectorPole", "projectorSlide"}});
         markUsedIf(isSet(castle::jarPlaced), {"glowingJar"});
 
-        showIf(isSet(longBoxUnlocked), {"longBoxOpen"});
-        showIf(isSet(longBoxUnlocked) && !wasPickedUp("projectorPole") && !isSet(screenDown), {"pole"});
-        showIf(isSet(cylinderUnlocked), {"cylinderBoxOpen", "drumStars"});
-        showIf(isSet(wallBoxUnlocked), {"wallBoxOpen"});
-        hideIf(!isSet(wallBoxUnlocked) || wasPickedUp("projectorSlide"), {"wallBoxSlide"});
+        showClassroom();
         showIf(wasPickedUp("glowingJar"), {"drained"});
-        showProjection();
 
         onClick("longBox", [this] { goTo(isSet(longBoxUnlocked) ? stages::openLongBox : stages::longBox); });
         onClick("wallBox", [this] { goTo(isSet(wallBoxUnlocked) ? stages::openWallBox : stages::wallBox); });
         onUse("projectorPole", "projector", [this] {
             play("school-projectorPull");
             set(screenDown);
-            showProjection();
+            showClassroom();
             useUp("projectorPole");
         });
-    }
-
-    void showProjection() {
-        showIf(isSet(slidePlaced), {"clueWall"});
-        showIf(isSet(screenDown), {"screenDown"});
-        showIf(isSet(slidePlaced) && isSet(screenDown), {"screenDownClue"});
     }
 };
 

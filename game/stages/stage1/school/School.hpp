@@ -2,6 +2,9 @@
 
 #include "game/scripts/CloseUp.hpp"
 #include "game/scripts/Locations.hpp"
+#include "mivra/stage/Stage.hpp"
+
+#include <utility>
 
 namespace game::school {
 
@@ -25,6 +28,39 @@ inline constexpr StageFlag slidePlaced{stages::projector, "slidePlaced"};
 inline constexpr StageFlag cylinderUnlocked{stages::cylinder, "boxUnlocked"};
 inline constexpr StageFlag longBoxUnlocked{stages::longBox, "boxUnlocked"};
 inline constexpr StageFlag wallBoxUnlocked{stages::wallBox, "boxUnlocked"};
+
+/// A stage that sees more of the classroom than its own thing. It shows whichever of the classroom's things it has a
+/// picture of as they are now: the boxes, the slide and the screen, and what the projector throws.
+template <class Base>
+class ClassroomView : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void showClassroom() const {
+        const bool slideIn = this->isSet(slidePlaced);
+        const bool lowered = this->isSet(screenDown);
+        const bool longOpen = this->isSet(longBoxUnlocked);
+        const bool drumOpen = this->isSet(cylinderUnlocked);
+        const bool tuckOpen = this->isSet(wallBoxUnlocked);
+        const std::pair<std::string_view, bool> things[] = {
+            {"longBoxOpen", longOpen},
+            {"pole", longOpen && !this->wasPickedUp("projectorPole") && !lowered},
+            {"wallBoxOpen", tuckOpen},
+            {"wallBoxSlide", tuckOpen && !this->wasPickedUp("projectorSlide")},
+            {"cylinderBoxOpen", drumOpen},
+            {"drumStars", drumOpen},
+            {"drumKey", drumOpen && !this->wasPickedUp("schoolDoorKey") && !this->isSet(mainDoorUnlocked)},
+            {"loadedSlide", slideIn},
+            {"clueWall", slideIn},
+            {"screenDown", lowered},
+            {"screenDownClue", slideIn && lowered},
+        };
+        for (const auto& [id, isShown] : things)
+            for (Prop* each : this->stage->getPropsWithID(id))
+                each->setVisible(isShown);
+    }
+};
 
 void addScripts(ScriptRegistry& scripts);
 void addCylinder(ScriptRegistry& scripts);

@@ -7,9 +7,9 @@ namespace {
 
 /// With the ID card in its slot, the heart monitor shows the heights of the key box. A black bar that sweeps across
 /// the trace makes it seem to be drawn.
-class Monitor final : public CloseUp {
+class Monitor final : public WardView<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using WardView::WardView;
 
 private:
     static constexpr float barHeight = 400;
@@ -19,6 +19,7 @@ private:
     static constexpr float sweepStart = 110;
 
     void build() override {
+        showWard();
         addSocket({.item = "staffIDCard",
                    .placed = cardInserted,
                    .pictures = {"card", "card2", "clue", "black"},

@@ -6,14 +6,15 @@ namespace {
 constexpr StageFlag plateRotation{stages::drum, "plateRotation"};
 
 /// The rota drum. At each of its six stops, the plate's window shows the next name of the night shift.
-class Drum final : public CloseUp {
+class Drum final : public WardView<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using WardView::WardView;
 
 private:
     static constexpr std::array<float, 6> stops{0, 58, 116, 180, 241, 299};
 
     void build() override {
+        showWard();
         prop("plate").visual().rotation = get(plateRotation).real();
 
         onClick("display", [this] {

@@ -3,7 +3,6 @@
 namespace game::hospital {
 namespace {
 
-constexpr StageFlag boxUnlocked{stages::heightBox, "boxUnlocked"};
 /// The scope is no stage's name, but it is what saved games hold.
 constexpr StageFlag blockSlot{"stage1-hospitalSignPuzzle-heightBox", "block{}Slot"};
 
@@ -19,12 +18,12 @@ private:
     void build() override {
         for (Prop* block : props("block"))
             block->visual().y = heightOf(_blocks.start(block->index()));
-        hideIf(!isSet(boxUnlocked) || isSet(mainDoorUnlocked), {"key"});
+        hideIf(!isSet(heightBoxUnlocked) || isSet(mainDoorUnlocked), {"key"});
         // The player may have left while the last block was still sliding.
         judge();
 
         onClick("block", [this](Prop& block) {
-            if (isSet(boxUnlocked) || isMoving(block))
+            if (isSet(heightBoxUnlocked) || isMoving(block))
                 return;
             tween(block, {.time = slideTime, .y = heightOf(_blocks.turn(block.index())), .onComplete = [this] {
                               play("hospital-metalAbacus");
@@ -34,9 +33,9 @@ private:
     }
 
     void judge() {
-        if (isSet(boxUnlocked) || !_blocks.isSolved())
+        if (isSet(heightBoxUnlocked) || !_blocks.isSolved())
             return;
-        set(boxUnlocked);
+        set(heightBoxUnlocked);
         play(hatchCue);
         show({"key"});
     }

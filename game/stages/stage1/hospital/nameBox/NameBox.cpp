@@ -5,7 +5,6 @@ namespace game::hospital {
 namespace {
 
 constexpr StageFlag currentOrder{stages::nameBox, "currentOrder"};
-constexpr StageFlag pressed{stages::nameBox, "{}Pressed"};
 
 /// Six of nine nurses, pressed in the order of the rota drum. An unfinished entry waits for the next visit.
 class NameBox final : public CloseUp {
@@ -52,7 +51,7 @@ private:
         set(currentOrder, _names.entry());
         for (Prop* button : props("button")) {
             const Value& person = (*button)["person"];
-            set(pressed(person.text()), _names.contains(person));
+            set(namePressed(person.text()), _names.contains(person));
             light(*button, _names.contains(person));
             light(prop("light", "person", person), _names.contains(person));
         }

@@ -4,12 +4,13 @@ namespace game::hospital {
 namespace {
 
 /// It holds the key of the first area. Its keypad lacks the button that lay on the castle's stairs.
-class Safe final : public CloseUp {
+class Safe final : public WardView<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using WardView::WardView;
 
 private:
     void build() override {
+        showWard();
         hideIf(!isSet(safeOpen), {"open", "key"});
         showReadout(props("digit"), get(keypadEntry).list());
         addSocket({.item = "hospitalSafeButton", .placed = buttonReplaced, .pictures = {"safeButton"}});
@@ -17,15 +18,15 @@ private:
 };
 
 /// Eight keys, N K H U T A Y O, that spell THANKYOU.
-class Keypad final : public CloseUp {
+class Keypad final : public WardView<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using WardView::WardView;
 
 private:
     void build() override {
         _word.restore(get(keypadEntry));
         showReadout(props("digit"), _word.entry());
-        showIf(isSet(mainDoorUnlocked), {"doorOpen"});
+        showWard();
         showMissingKey();
         addSocket({.item = "hospitalSafeButton", .placed = buttonReplaced, .pictures = {}, .onPlaced = [this] {
                        showMissingKey();

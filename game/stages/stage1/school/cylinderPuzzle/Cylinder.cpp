@@ -8,12 +8,13 @@ constexpr int starsPerDisc = 8;
 constexpr std::array answer{7, 8, 5};
 
 /// Three discs, each to have as many stars lit as its constellation on the screen, open the hatch with the door's key.
-class Cylinder final : public CloseUp {
+class Cylinder final : public ClassroomView<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using ClassroomView::ClassroomView;
 
 private:
     void build() override {
+        showClassroom();
         const Value saved = get(currentValues);
         for (std::size_t disc = 0; disc < _readings.size(); ++disc)
             _readings[disc] = saved.at(disc).integer(1);

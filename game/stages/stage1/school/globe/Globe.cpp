@@ -11,12 +11,13 @@ constexpr StageFlag currentFrame{stages::globe, "currentFrame"};
 constexpr float unitsPerFrame = 10;
 
 /// Turns under a drag, as far as the two ends of the journey that gives the long box's flags.
-class Globe final : public CloseUp {
+class Globe final : public ClassroomView<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using ClassroomView::ClassroomView;
 
 private:
     void build() override {
+        showClassroom();
         globe().pause();
         turnTo(get(currentFrame).integer(globe().countFrames() / 2));
 

@@ -1,4 +1,3 @@
-#include "game/scripts/View.hpp"
 #include "game/stages/stage1/school/School.hpp"
 
 namespace game::school {
@@ -7,12 +6,13 @@ namespace {
 constexpr double slideTime = 125;
 
 /// Seven flags, to be pulled down in the order of the journey on the globe.
-class LongBox final : public CloseUp {
+class LongBox final : public ClassroomView<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using ClassroomView::ClassroomView;
 
 private:
     void build() override {
+        showClassroom();
         hide({"redLight", "greenLight"});
         for (Prop* flag : props("flag"))
             flag->visual().y -= flag->visual().height();
@@ -55,11 +55,20 @@ private:
     OrderedPresses _order{"usa", "brazil", "britain", "africa", "australia", "china", "india"};
 };
 
+/// The opened long box, with the pole until it is taken, under the screen.
+class OpenLongBox final : public ClassroomView<CloseUp> {
+public:
+    using ClassroomView::ClassroomView;
+
+private:
+    void build() override { showClassroom(); }
+};
+
 } // namespace
 
 void addLongBox(ScriptRegistry& scripts) {
     scripts.add<LongBox>(stages::longBox, stages::main);
-    scripts.add<View>(stages::openLongBox, stages::main, GoneOnce{"pole", screenDown});
+    scripts.add<OpenLongBox>(stages::openLongBox, stages::main);
 }
 
 } // namespace game::school

@@ -4,12 +4,13 @@ namespace game::school {
 namespace {
 
 /// Takes the slide from the wall box.
-class Projector final : public CloseUp {
+class Projector final : public ClassroomView<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using ClassroomView::ClassroomView;
 
 private:
     void build() override {
+        showClassroom();
         addSocket({.item = "projectorSlide", .placed = slidePlaced, .pictures = {"slide"}, .cue = "generic-paper"});
     }
 };

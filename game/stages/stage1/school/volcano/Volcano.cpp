@@ -6,12 +6,13 @@ namespace game::school {
 namespace {
 
 /// Fills the jar from the house with a light for the castle's stairs.
-class Volcano final : public CloseUp {
+class Volcano final : public ClassroomView<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using ClassroomView::ClassroomView;
 
 private:
     void build() override {
+        showClassroom();
         showIf(wasPickedUp("glowingJar") || isSet(castle::jarPlaced), {"drained"});
         onUse("jar", [this] {
             useUp("jar");
