@@ -15,6 +15,7 @@ private:
     void build() override {
         showIf(isSet(artefactUnlocked), {"hatchOpen"});
         hideIf(!isSet(artefactUnlocked) || isSet(customShapePlaced), {"shape"});
+        remarkWhenDone([this] { return isSet(artefactUnlocked); }, {"button"});
         onPress("button", [this](Prop& stone) { press(stone); });
     }
 
