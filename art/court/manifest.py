@@ -32,7 +32,9 @@ def courtroom():
     s.spot("clock", box((1.13, 2.68, 2.79), (1.47, 3.02, 2.8)), name="clock", description="Five minutes. It was a short sentence.")
     s.spot("graffiti", placed(box((-0.75, -0.65, 0), (0.75, 0.65, 0.01)), "AtHoarding"), name="graffiti", stage=f"{COURT}-grafitti")
     s.spot("sign", placed(box((-0.24, -0.46, -0.03), (0.24, 0.16, 0)), "AtSign"), name="notices", stage=f"{COURT}-youthSign")
-    s.spot("scanner", placed(box((-0.68, -0.4, -0.3), (0.1, 0.92, 0.1)), "AtScanner"), name="scanner", stage=f"{COURT}-scanner")
+    # The casing, and above it the screen alone, so that the books on the magistrate's bench behind are no part of it.
+    s.spot("scanner", placed(box((-0.68, -0.4, -0.3), (0.06, 0.48, 0.1)), "AtScanner"), name="scanner", stage=f"{COURT}-scanner")
+    s.spot("scanner", placed(box((-0.56, 0.48, -0.12), (-0.04, 0.92, 0)), "AtScanner"), name="scanner", stage=f"{COURT}-scanner")
     s.spot("scanner", placed(box((0, -0.15, -0.3), (0.7, 0.1, 0.2)), "AtScanner"), name="scanner", stage=f"{COURT}-scanner")
     s.spot("table", placed(box((-0.58, -0.15, -0.3), (0.58, 0.1, 0.3)), "AtTable"), name="clerk's table", stage=f"{COURT}-table")
     s.spot("bench", placed(box((-0.7, -0.1, -0.26), (0.75, 0.4, 0.2)), "AtBench"), name="bench", stage=f"{COURT}-bench")

@@ -18,12 +18,10 @@ void MainStage::onPostBuild() {
 
 /// In the room, a thing that has a close-up of its own takes items only there. A refusal by its sound alone would say
 /// that it takes none, and with the sound off would say nothing at all.
-bool MainStage::onItemUse(std::string_view itemID, const mivra::ItemTarget& target, const mivra::PointerEvent& event) {
-    if (CloseUp::onItemUse(itemID, target, event))
-        return true;
+std::string_view MainStage::refusal(const mivra::ItemTarget& target) const {
     if (target.prop && target.prop->getParams()["stage"].isText())
-        say("|I'd have to get closer for that.|");
-    return false;
+        return "|I'd have to get closer for that.|";
+    return CloseUp::refusal(target);
 }
 
 bool MainStage::isDoorUnlocked() const {

@@ -11,7 +11,7 @@ public:
     explicit MainStage(const Context& context) : CloseUp(context, {}) {}
 
     void onPostBuild() override;
-    bool onItemUse(std::string_view itemID, const mivra::ItemTarget& target, const mivra::PointerEvent& event) override;
+    std::string_view refusal(const mivra::ItemTarget& target) const override;
 
 protected:
     struct Exit {

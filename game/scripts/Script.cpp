@@ -102,10 +102,26 @@ void Script::beginDrag(Prop& prop, Point pointer) {
     }
 }
 
-bool Script::onItemUse(std::string_view itemID, const mivra::ItemTarget& target, const mivra::PointerEvent&) {
+bool Script::onItemUse(std::string_view itemID, const mivra::ItemTarget& target, const mivra::PointerEvent& event) {
     // The ID may belong to an icon that the rule is about to remove.
     const std::string item(itemID);
-    return std::ranges::any_of(std::vector(_uses), [&](const auto& rule) { return rule(item, target); });
+    const int remarks = _remarks;
+    if (takeItem(item, target, event))
+        return true;
+    // The lens presses what lies under it, and that press answers for itself.
+    const mivra::ItemDefinition* definition = mivra.inventory->getItem(item);
+    const bool isLens = definition && definition->isMagnifier;
+    if (_remarks == remarks && !isLens && getScriptName() == "stage" && !stage->isDestroyed())
+        say(refusal(target));
+    return false;
+}
+
+bool Script::takeItem(std::string_view itemID, const mivra::ItemTarget& target, const mivra::PointerEvent&) {
+    return std::ranges::any_of(std::vector(_uses), [&](const auto& rule) { return rule(itemID, target); });
+}
+
+std::string_view Script::refusal(const mivra::ItemTarget& target) const {
+    return target.prop ? "|I can't see that doing any good there.|" : "|There's nothing there to use it on.|";
 }
 
 void Script::onPress(std::string_view id, PropAction action) {
@@ -168,6 +184,23 @@ void Script::onAnyUse(std::function<bool(std::string_view, const mivra::ItemTarg
     _uses.push_back(std::move(rule));
 }
 
+void Script::remarkWhenDone(std::function<bool()> isDone, IDs ids) {
+    // As it was when pressed: the press that solves the puzzle is answered by the puzzle.
+    const auto wasDone = std::make_shared<bool>(false);
+    for (const std::string_view id : ids) {
+        onPress(id, [isDone, wasDone] { *wasDone = isDone(); });
+        onClick(id, [this, wasDone] {
+            if (std::exchange(*wasDone, false))
+                say("|That has done its job. I'll leave it as it is.|");
+        });
+    }
+}
+
+bool Script::isPoke(const Drag& drag) {
+    constexpr float stillness = 3;
+    return std::hypot(drag.travel().x, drag.travel().y) < stillness;
+}
+
 void Script::addSocket(const Socket& socket) {
     showIf(isSet(socket.placed), socket.pictures);
     const auto place = [this, item = std::string(socket.item), placed = socket.placed, cue = std::string(socket.cue),
@@ -181,7 +214,14 @@ void Script::addSocket(const Socket& socket) {
         if (onPlaced)
             onPlaced();
     };
-    socket.target.empty() ? onUse(socket.item, place) : onUse(socket.item, socket.target, place);
+    // A socket that is filled already takes nothing more, and the refusal says so.
+    onAnyUse([this, item = std::string(socket.item), target = std::string(socket.target), placed = socket.placed,
+              place](std::string_view offered, const mivra::ItemTarget& on) {
+        const bool applies = offered == item && !isSet(placed) && (target.empty() || (on.prop && on.getID() == target));
+        if (applies)
+            place();
+        return applies;
+    });
 }
 
 Prop& Script::prop(std::string_view id) const {
@@ -296,10 +336,12 @@ void Script::playOneOf(std::string_view cue, int count) {
 }
 
 void Script::say(std::string_view text) {
+    ++_remarks;
     mivra.messages->show(text);
 }
 
 void Script::sayOnArrival(std::string_view text) {
+    ++_remarks;
     Brondel.Timer.performWithDelay(
         1, [&messages = *mivra.messages, text = std::string(text)] { messages.show(text); }, 1, "sayOnArrival");
 }

@@ -93,7 +93,9 @@ public:
     void onPropPress(Prop& prop, Point) override;
     void onPropRelease(Prop& prop, Point) override;
     void onPropTouch(Prop& prop, const mivra::PointerEvent& event) override;
-    bool onItemUse(std::string_view itemID, const mivra::ItemTarget& target, const mivra::PointerEvent&) override;
+    /// An item that the stage's own script does not take, and says nothing about, gets the general refusal: with the
+    /// sound off, the refusal's cue alone would be nothing at all.
+    bool onItemUse(std::string_view itemID, const mivra::ItemTarget& target, const mivra::PointerEvent& event) final;
 
     bool wasPickedUp(std::string_view item) const;
     /// For the things of a location that several of its views see: each ID with whether the thing shows. A view has
@@ -102,6 +104,10 @@ public:
 
 protected:
     virtual void build() {}
+    /// Whether the item is taken; by default, by the first rule that takes it.
+    virtual bool takeItem(std::string_view itemID, const mivra::ItemTarget& target, const mivra::PointerEvent& event);
+    /// What is said of an item that nothing took, when nothing else was said.
+    virtual std::string_view refusal(const mivra::ItemTarget& target) const;
 
     void onPress(std::string_view id, PropAction action);
     void onClick(std::string_view id, PropAction action);
@@ -117,6 +123,12 @@ protected:
     void onUseIf(std::string_view item, std::function<bool()> when, Action action);
     /// For rules over many items; true accepts. Rules are tried in the order in which they were given.
     void onAnyUse(std::function<bool(std::string_view item, const mivra::ItemTarget& target)> rule);
+
+    /// Once `isDone` answers true, a press on these props, which their puzzle no longer heeds, says so instead of
+    /// nothing. Give it before the props' other rules, so that it sees the puzzle as it was before the press.
+    void remarkWhenDone(std::function<bool()> isDone, IDs ids);
+    /// For a prop that only a drag moves: a press that does not move it says so.
+    static bool isPoke(const Drag& drag);
 
     /// Shows the socket as its flag has it, and accepts its item.
     void addSocket(const Socket& socket);
@@ -210,6 +222,8 @@ private:
     Rules<DragRule> _drags;
     std::vector<std::function<bool(std::string_view, const mivra::ItemTarget&)>> _uses;
     std::optional<Dragging> _dragging;
+    /// How many captions this script has shown.
+    int _remarks = 0;
 };
 
 } // namespace game

@@ -68,7 +68,12 @@ void PropPointer::updateHighlights(Point position) {
     if (_primary && !_primary->isFocus && !canBeHit(*_primary))
         forgetPrimaryProp();
 
-    const bool canHit = !mivra.hud->getPreviousStageZoneBounds().contains(position) && !isCoveredByFlyer(position);
+    // The invisible back button takes what is pressed in its zone only where there is somewhere to go back to
+    // (`Hud::pressPreviousStageZone`); elsewhere, such as in a room, the press belongs to the scene.
+    const bool isInBackZone = !mivra.theatre->getPreviousStageName().empty() &&
+                              Brondel.Settings.get("hudInvisibleBackButtonEnabled").boolean() &&
+                              mivra.hud->getPreviousStageZoneBounds().contains(position);
+    const bool canHit = !isInBackZone && !isCoveredByFlyer(position);
     const Stage* window = mivra.theatre->getPrimaryWindow();
     for (Stage* stage : mivra.theatre->getLiveStages())
         if (isUsable(*stage) && (!window || stage == window))

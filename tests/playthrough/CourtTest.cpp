@@ -188,6 +188,15 @@ TEST_P(Court, ShowsWhatIsTakenOrOpenedFromEveryViewOfIt) {
                       player.waitForStage("stage4-court-bench-open");
                   },
                   {false, false, true, true}}});
+
+TEST_P(Court, LeavesTheBooksOnTheMagistratesBenchOutOfTheScanner) {
+    // The red books lie on the bench beside the scanner's screen; the screen itself is the scanner's.
+    for (const auto& [spot, phrase] :
+         {std::pair(Point{-188, 7}, ""), {Point{-182, 6}, ""}, {Point{-250, -10}, "Look at scanner"}}) {
+        player.moveTo(player.centre() + spot);
+        player.wait(100);
+        EXPECT_EQ(player.game().mivra().inventory->getActionPhrase(), phrase) << spot.x << ", " << spot.y;
+    }
 }
 
 PLAY_IN_EVERY_WAY(Court);

@@ -1,5 +1,6 @@
 #include "game/stages/stage4/cell/Cell.hpp"
 #include "mivra/core/Core.hpp"
+#include "mivra/inventory/Inventory.hpp"
 #include "mivra/theatre/Theatre.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
@@ -153,6 +154,15 @@ TEST_P(Underpass, ShowsBothHatchesFromEveryViewOfThemAsTheyWereLeft) {
                       player.take("hatchOpen", "stage4Key");
                   },
                   {true, false, true, false, true, true}}});
+
+TEST_P(Underpass, AnswersForTheLeftDrainAllOverItsMouth) {
+    // Across the open mouth of the drain as it is drawn, from its top edge to its bottom one.
+    for (const Point spot :
+         {Point{-128, 121}, Point{-100, 125}, Point{-72, 130}, Point{-120, 138}, Point{-95, 141}, Point{-70, 138}}) {
+        player.moveTo(player.centre() + spot);
+        player.wait(100);
+        EXPECT_EQ(player.game().mivra().inventory->getActionPhrase(), "Look at left drain") << spot.x << ", " << spot.y;
+    }
 }
 
 PLAY_IN_EVERY_WAY(Underpass);

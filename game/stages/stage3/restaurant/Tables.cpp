@@ -104,13 +104,15 @@ private:
         for (const Condiment& condiment : condiments) {
             showIf(isSet(onCruet(condiment.id)), {condiment.id});
             onClick(condiment.id, [this, condiment] { takeBack(condiment); });
-            onUse(condiment.item, [this, condiment] { place(condiment); });
+            onUseIf(
+                condiment.item, [this, condiment] { return !isSet(onCruet(condiment.id)); },
+                [this, condiment] { place(condiment); });
         }
     }
 
     void takeBack(const Condiment& condiment) {
         if (isSet(cruetUnlocked))
-            return;
+            return say("|The hatch is open now. The cruet can stay as it is.|");
         set(onCruet(condiment.id), false);
         hide({condiment.id});
         pickUp(condiment.item);

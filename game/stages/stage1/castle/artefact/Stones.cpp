@@ -25,6 +25,7 @@ private:
     void build() override {
         hideIf(isSet(platePlaced), {"plate"});
         showNiche("hatchOpen", "shape");
+        remarkWhenDone([this] { return isSet(artefactUnlocked); }, {"button"});
         onPress("button", [this](Prop& stone) { press(stone); });
     }
 

@@ -28,7 +28,12 @@ private:
 
         onDrag("slider", {.when = [this](Prop&) { return !_isSnapping; },
                           .move = [this](const Drag& drag) { slide(drag.position().y - centre().y); },
-                          .end = [this](const Drag&) { letGo(); }});
+                          .end =
+                              [this](const Drag& drag) {
+                                  letGo();
+                                  if (isPoke(drag))
+                                      say("|It won't budge for a poke. I'll have to slide it.|");
+                              }});
         onClick("shape", [this] {
             if (_isSnapping)
                 return;

@@ -31,8 +31,8 @@ private:
         onClick("slot",
                 [this] { say(isSet(cardInserted) ? "|I'll leave this here now.|" : "|I think I need an ID card.|"); });
         onClick("screen", [this] {
-            if (!isSet(cardInserted))
-                say("|I think I need an ID card.|");
+            say(isSet(cardInserted) ? "|Six beats, each peaking at its own height. Nobody's heart does that.|"
+                                    : "|I think I need an ID card.|");
         });
     }
 

@@ -18,16 +18,21 @@ private:
         prop("plate").visual().rotation = get(plateRotation).real();
 
         onClick("display", [this] {
-            if (!isSet(metalPlatePlaced))
-                say("|It looks like I can place something here.|");
+            say(isSet(metalPlatePlaced) ? "|The plate's window shows one name of the rota at a time.|"
+                                        : "|It looks like I can place something here.|");
         });
         addSocket({.item = "roundMetalPlate", .placed = metalPlatePlaced, .pictures = {"plate"}});
         onTurn("plate", [this](Prop& plate) {
             plate.visual().rotation = nearestAngle(stops, plate.getRotation());
+            // A click only clicks, so the first one that leaves the plate where it was says what the plate wants.
+            if (get(plateRotation).real() == plate.getRotation() && !std::exchange(_hasSaidHowToTurn, true))
+                say("|It won't budge for a poke. I'll have to drag it round.|");
             set(plateRotation, plate.getRotation());
             play("hospital-plateClick");
         });
     }
+
+    bool _hasSaidHowToTurn = false;
 };
 
 } // namespace

@@ -12,9 +12,16 @@ private:
     static constexpr float reach = 250;
 
     void build() override {
-        onDrag("slider", {.move = [this](const Drag& drag) {
-                   drag.prop.visual().x = std::clamp(drag.position().x, centre().x - reach, centre().x + reach);
-               }});
+        onDrag("slider", {.move =
+                              [this](const Drag& drag) {
+                                  drag.prop.visual().x =
+                                      std::clamp(drag.position().x, centre().x - reach, centre().x + reach);
+                              },
+                          .end =
+                              [this](const Drag& drag) {
+                                  if (isPoke(drag))
+                                      say("|It won't budge for a poke. I'll have to slide it.|");
+                              }});
     }
 };
 

@@ -22,6 +22,7 @@ private:
         hideIf(!isSet(cylinderUnlocked), {"hatch", "key"});
         hideIf(isSet(mainDoorUnlocked), {"key"});
 
+        remarkWhenDone([this] { return isSet(cylinderUnlocked); }, {"disc"});
         onClick("disc", [this](Prop& disc) {
             if (!isSet(cylinderUnlocked))
                 turn(_readings.at(disc.index() - 1));

@@ -32,6 +32,11 @@ private:
                                      if ((wanted < 1 || wanted > globe().countFrames()) &&
                                          !std::exchange(_hasSaidWhereItStops, true))
                                          say("|That's as far as the journey goes. It turns back the other way.|");
+                                 },
+                             .end =
+                                 [this](const Drag& drag) {
+                                     if (isPoke(drag))
+                                         say("|It won't budge for a poke. I'll have to drag it round.|");
                                  }});
     }
 

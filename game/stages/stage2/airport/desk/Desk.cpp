@@ -39,7 +39,7 @@ private:
 
     void take(const std::string& item) {
         if (isSet(hatchUnlocked))
-            return;
+            return say("|The weight is just right now. I'll leave everything where it is.|");
         if (_baggage->isInCase(item))
             play("airport-scalesBeep");
         move(item, Place::Elsewhere);

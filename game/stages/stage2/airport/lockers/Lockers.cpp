@@ -49,6 +49,7 @@ private:
         showIf(isSet(lockersOpen), {"lockerOpen"});
         showBox();
 
+        remarkWhenDone([this] { return isSet(lockersOpen); }, {"locker"});
         onClick("locker", [this](Prop& locker) { toggle(locker.index()); });
         onClick("lockerOpen", [this] { goTo(stages::insideLocker); });
         onUseIf(

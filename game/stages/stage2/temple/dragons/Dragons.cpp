@@ -22,6 +22,7 @@ private:
             arrow->as<States>().setState(stateOf(*arrow));
             onClick((*arrow)["colour"].text() + "Dragon", [this, arrow] { describe(*arrow); });
         }
+        remarkWhenDone([this] { return isSet(dragonsUnlocked); }, {"arrow"});
         onClick("arrow", [this](Prop& arrow) {
             if (!isSet(dragonsUnlocked))
                 turn(arrow.as<States>());

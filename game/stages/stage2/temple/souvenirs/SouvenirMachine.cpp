@@ -38,6 +38,9 @@ private:
         set(coinUsed);
         useUp(coin);
         play("temple-coinInsert");
+        // The tray empties at once, so that a coin that comes out as the one already there is still seen to come.
+        for (const std::string_view colour : colours)
+            hide({coinOf(colour)});
         after(exchangeTime, [this] { showTray(); });
     }
 

@@ -67,12 +67,14 @@ private:
 
         onClick("light", [](Prop& lamp) { light(lamp, !isLit(lamp)); });
         onUse("ball", [this] { dropBall(); });
+        remarkWhenDone([this] { return isSet(pipesSolved); }, {"pipe", "ball"});
         onDrag("pipe", {.when = [this](Prop&) { return mayRearrange(); },
                         .begin = [this](const Drag& drag) { liftPiece(drag); },
                         .move = [this](const Drag& drag) { carry(drag); },
                         .end =
                             [this](const Drag& drag) {
                                 _carried.reset();
+                                sayWhatWasLifted();
                                 fit(*std::exchange(_carriedPiece, nullptr), drag.pointer);
                             }});
         onDrag("ball", {.when = [this](Prop&) { return mayRearrange() && isBallAtRest(); },
@@ -81,14 +83,15 @@ private:
                         .end =
                             [this](const Drag&) {
                                 _carried.reset();
+                                sayWhatWasLifted();
                                 if (_hasMoved)
                                     dropBall();
                             }});
     }
 
-    bool onItemUse(std::string_view item, const mivra::ItemTarget& target, const mivra::PointerEvent& event) override {
+    bool takeItem(std::string_view item, const mivra::ItemTarget& target, const mivra::PointerEvent& event) override {
         const Piece* piece = findPiece(&Piece::item, item);
-        return piece ? fit(*piece, event.position) : Script::onItemUse(item, target, event);
+        return piece ? fit(*piece, event.position) : Script::takeItem(item, target, event);
     }
 
     void onUpdate(float) override {
@@ -192,19 +195,34 @@ private:
         layPipes();
     }
 
+    /// A drag that lifts a piece off one level and lays it on another picks up twice at once: the cue is heard once,
+    /// but the caption always says what was taken.
     void takeInHand(std::string_view item, std::string_view caption) {
-        mivra.audio->isPlaying("inventory-pickupItem") ? pickUpSilently({item}) : handOut({item}, caption);
+        if (!mivra.audio->isPlaying("inventory-pickupItem"))
+            play("inventory-pickupItem");
+        pickUpSilently({item});
+        // The release of the press that lifts a thing would take away a caption that came with the press.
+        _isLifting ? void(_liftedCaption = caption) : say(caption);
+    }
+
+    void sayWhatWasLifted() {
+        if (!_liftedCaption.empty())
+            say(std::exchange(_liftedCaption, {}));
     }
 
     void liftPiece(const Drag& drag) {
+        _isLifting = true;
         takeOffLevel(drag.prop["position"].text());
+        _isLifting = false;
         _carriedPiece = findPiece(&Piece::name, drag.prop["pipe"].text());
         beginCarrying(_carriedPiece->item, drag);
     }
 
     void liftBall(const Drag& drag) {
         withdrawBall();
+        _isLifting = true;
         takeInHand("ball", "|I picked up a ball.|");
+        _isLifting = false;
         beginCarrying("ball", drag);
     }
 
@@ -318,6 +336,8 @@ private:
     }
 
     Handle<Prop> _ball;
+    bool _isLifting = false;
+    std::string_view _liftedCaption;
     Handle<Body> _body;
     Point _start;
     bool _hasLanded = false;

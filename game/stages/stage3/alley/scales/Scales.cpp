@@ -17,7 +17,7 @@ private:
 
         onClick("shape", [this] {
             if (isSet(shuttersSolved))
-                return;
+                return say("|The shutters are open now. It can stay on the scales.|");
             const std::string item = itemOnPan();
             putOnPan({});
             pickUp(item);
@@ -25,8 +25,10 @@ private:
         onAnyUse([this](std::string_view item, const mivra::ItemTarget&) {
             if (!item.starts_with(itemPrefix))
                 return false;
-            if (isSet(currentShape))
+            if (isSet(currentShape)) {
                 pickUpSilently({itemOnPan()});
+                say("|I took the other shape off to make room.|");
+            }
             putOnPan(item.substr(itemPrefix.size()));
             useUp(item);
             playOneOf("generic-stone", 6);

@@ -35,8 +35,13 @@ private:
             hide({"pipes"});
             handOut({"pipePiece1", "pipePiece2", "pipePiece3"}, "|I picked up some pipes.|");
         });
+        remarkWhenDone([this] { return isSet(shuttersSolved); }, {"shutter"});
         onClick("shutter", [this](Prop& shutter) { isSet(shuttersUnlocked) ? slide(shutter) : jolt(shutter); });
-        onClick("hatch", [this] { play("generic-doorLocked"); });
+        onClick("hatch", [this] {
+            play("generic-doorLocked");
+            say(isSet(shuttersUnlocked) ? "|Still shut. The shutters must have to stand just so.|"
+                                        : "|It won't open. The rod from the lock holds it shut.|");
+        });
         for (const std::string_view lock : {"shutterLock", "shutter"})
             onUse("shutterKey", lock, [this] { unlock(); });
     }

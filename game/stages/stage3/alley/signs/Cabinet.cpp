@@ -57,18 +57,20 @@ private:
                                     putOnNearestSlot(drag.prop);
                             }});
         onClick("sign", [this](Prop& sign) {
-            if (!_hasMoved && !isSet(signsSolved))
+            if (isSet(signsSolved))
+                say("|The signs have done their bit. I'll leave them in the cabinet.|");
+            else if (!_hasMoved)
                 take(sign);
         });
         onClick("keyBox", [this] { goTo(keyBoxStage(*this)); });
         onUse("magnetKey", "hatch", [this] { unlockKeyBox(); });
     }
 
-    bool onItemUse(std::string_view item, const mivra::ItemTarget& target, const mivra::PointerEvent& event) override {
+    bool takeItem(std::string_view item, const mivra::ItemTarget& target, const mivra::PointerEvent& event) override {
         const auto signs = props("sign");
         const auto sign = std::ranges::find(signs, item, [](const Prop* each) { return itemOf(*each); });
         if (sign == signs.end() || isSet(signsSolved))
-            return Script::onItemUse(item, target, event);
+            return Script::takeItem(item, target, event);
         (*sign)->setPosition(event.position);
         putOnNearestSlot(**sign);
         useUp(itemOf(**sign));

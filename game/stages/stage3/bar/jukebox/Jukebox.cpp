@@ -13,6 +13,7 @@ private:
         hideIf(!isSet(songPicked), {"hatch", "chip"});
         hideIf(isSet(rightChipPlaced), {"chip"});
 
+        remarkWhenDone([this] { return isSet(songPicked); }, {"button"});
         onPress("button", [this](Prop& button) { light(button, !isSet(songPicked)); });
         onClick("button", [this](Prop& button) {
             if (isSet(songPicked))

@@ -67,8 +67,13 @@ private:
 
         onClick("collectableKey", [this] { takeKey(); });
         onUse("magnet", "collectableKey", [this] { takeKey(); });
-        onAnyUse(
-            [this](std::string_view item, const mivra::ItemTarget&) { return item == "magnet" && _body->isGrabbed(); });
+        // Letting go of the magnet while it holds the key leaves the key where it is, which says nothing by itself.
+        onAnyUse([this](std::string_view item, const mivra::ItemTarget&) {
+            if (item != "magnet" || !_body->isGrabbed())
+                return false;
+            say("|The key clings to the magnet. I'll lead it round to the hole.|");
+            return true;
+        });
         // Letting go of the magnet away from the key looks like a refusal, unless the way it works is said. A click
         // that uses it also presses the glass, whose description would then cover the remark.
         onAnyUse([this](std::string_view item, const mivra::ItemTarget&) {

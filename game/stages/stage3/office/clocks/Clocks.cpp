@@ -158,6 +158,7 @@ private:
             restoreHand(*this, *hand);
         addShares("smallHand");
         addShares("neighbour");
+        remarkWhenDone([this] { return isSet(clocksSolved); }, {"smallHand"});
         onTurn(
             "smallHand", [this](Prop& hand) { lock(hand); }, [this](Prop&) { return !isSet(clocksSolved); });
     }

@@ -24,6 +24,7 @@ private:
         hideIf(!isSet(overtimeUnlocked), {"hatch", "50p"});
         hideIf(isSet(keyReleased), {"50p"});
 
+        remarkWhenDone([this] { return isSet(overtimeUnlocked); }, {"button"});
         onClick("button", [this](Prop& button) {
             if (!isSet(overtimeUnlocked))
                 raise(_counts.at(button.index() - 1));

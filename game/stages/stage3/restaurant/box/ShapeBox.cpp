@@ -36,6 +36,7 @@ private:
         for (Prop* button : props("shape"))
             light(*button, isSet(flagOf(*button)));
 
+        remarkWhenDone([this] { return isSet(boxOpen); }, {"shape"});
         onClick("shape", [this](Prop& button) {
             if (!isSet(boxOpen))
                 toggle(button);

@@ -24,7 +24,7 @@ public:
         CloseUp::onPropRelease(released, point);
     }
 
-    bool onItemUse(std::string_view item, const mivra::ItemTarget& target, const mivra::PointerEvent& event) override {
+    bool takeItem(std::string_view item, const mivra::ItemTarget& target, const mivra::PointerEvent& event) override {
         if (!item.starts_with(itemPrefix) || !target.prop || isSet(menuHatchOpen))
             return false;
         const bool isOnTile = target.getID() == "slot" || target.getID() == "letter";
@@ -76,8 +76,12 @@ private:
     }
 
     void take(std::optional<char> letter) {
-        if (!letter || isSet(menuHatchOpen))
-            return;
+        if (isSet(menuHatchOpen))
+            return say("|The board has given up its salt. The letters can stay as they are.|");
+        if (!letter)
+            return say("|There's no letter in that place.|");
+        if (isHeld(itemOf(*letter)))
+            return say("|I have that letter already.|");
         _board->take(*letter);
         pickUp(itemOf(*letter));
         showAndJudge();

@@ -16,6 +16,7 @@ protected:
             hide({pulled(*hook), lit(*hook)});
         _hasSaidToHold = false;
 
+        remarkWhenDone([this, done] { return isSet(done); }, {"hook"});
         onPress("hook", [=, this](Prop& hook) {
             if (isSet(done))
                 return;

@@ -28,6 +28,8 @@ private:
         onClick("screen", [this] {
             if (isSet(clueRevealed))
                 goTo(stages::scannerScreen);
+            else
+                say("|'Place item in tray.' It's waiting for something to look through.|");
         });
         onUse("youthSign", [this] {
             set(clueRevealed);

@@ -19,6 +19,7 @@ private:
         showIf(isSet(boardUnlocked), {"hatch", "key"});
         hideIf(isSet(mainDoorUnlocked) || wasPickedUp("underpassDoorKey"), {"key"});
 
+        remarkWhenDone([this] { return isSet(boardUnlocked); }, {"button"});
         onClick("button", [this](Prop& button) {
             if (!isSet(boardUnlocked))
                 flip(button);

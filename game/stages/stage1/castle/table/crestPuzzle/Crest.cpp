@@ -36,6 +36,7 @@ private:
             std::ranges::copy(saved, _layout.begin());
         layOut();
 
+        remarkWhenDone([this] { return isSet(crestCompleted); }, {"symbol"});
         onDrag("symbol", {.when = [this](Prop&) { return !isSet(crestCompleted); },
                           .begin = [this](const Drag&) { _hasMoved = false; },
                           .move = [this](const Drag& drag) { carry(drag); },
@@ -86,7 +87,7 @@ private:
     void placeWax(std::size_t mould) {
         const auto gap = std::ranges::find(_layout, vacant);
         if (gap == _layout.end())
-            return;
+            return say("|Every place on the crest is filled already.|");
         *gap = fmt::format("{}{}", waxPrefix, mould + 1);
         set(customShapePlaced);
         useUp(customShapes[mould]);

@@ -14,6 +14,10 @@ private:
     static constexpr int silenceOnArrival = 20;
     static constexpr int shortestRepeat = 5;
 
+    void build() override {
+        onClick("piano", [this] { say("|'Anyone Can Play! Book One.' Let's hope so.|"); });
+    }
+
     void onUpdate(float) override { ++_frames; }
 
     void onStageTouch(const mivra::PointerEvent& event) override {

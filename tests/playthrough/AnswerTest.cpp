@@ -1,0 +1,598 @@
+// With the sound off, every action still has to be answered: by a caption, a notification, a change of stage, a
+// visible change or an item taken, and a pickup always says what was taken. This sweep tries every prop that offers a
+// verb, and every item that can be held there on each such prop and on empty space, in every stage that the player can
+// reach in a place, as it is first entered and as it is once solved. With VELMARINE_SWEEP_LOG set, it prints every
+// action with its answer.
+
+#include "game/scripts/Hub.hpp"
+#include "game/scripts/Locations.hpp"
+#include "mivra/core/Core.hpp"
+#include "mivra/flags/Flags.hpp"
+#include "mivra/flyers/Flyers.hpp"
+#include "mivra/hud/Hud.hpp"
+#include "mivra/input/Input.hpp"
+#include "mivra/inventory/Inventory.hpp"
+#include "mivra/libs/Foundation.hpp"
+#include "mivra/libs/settings/Settings.hpp"
+#include "mivra/messages/Messages.hpp"
+#include "mivra/notifications/Notifications.hpp"
+#include "mivra/props/Hotspot.hpp"
+#include "mivra/stage/Stage.hpp"
+#include "mivra/theatre/Theatre.hpp"
+#include "platform/display/Display.hpp"
+#include "platform/display/Group.hpp"
+#include "platform/display/Shapes.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Text.hpp"
+#include "platform/files/Locations.hpp"
+#include "tests/playthrough/Story.hpp"
+
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using game::Location;
+using mivra::Prop;
+using platform::Value;
+
+/// How long an answer may take to come.
+constexpr double answerTime = 1200;
+constexpr int framesPerLook = 4;
+/// Captions lie along the top, and the bar along the bottom.
+constexpr float captionBand = 70;
+constexpr float barBand = 60;
+
+/// A place to sweep: a location, or a framing place such as the hub.
+struct Place {
+    std::string name;
+    /// Whether a stage belongs to it.
+    std::function<bool(std::string_view stage)> has;
+    std::string firstStage;
+    /// From a new game to the first stage, as it is first entered.
+    std::function<void(Player&)> enter;
+    /// From a new game to somewhere after the place has been solved; empty for a place that has no such state.
+    std::function<void(Player&)> solve;
+    /// The items that the player can hold there.
+    std::vector<std::string> items;
+};
+
+void PrintTo(const Place& place, std::ostream* stream) {
+    *stream << place.name;
+}
+
+std::string readFile(const fs::path& file) {
+    std::ifstream stream(file);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+/// Every item that the stages and scripts of a folder hand out.
+std::set<std::string> itemsHandedOutIn(const std::string& folder) {
+    const fs::path root = platform::findResourceRoots().back();
+    std::set<std::string> found;
+    const std::regex quoted("\"([A-Za-z0-9]+)\"");
+    const std::regex handedOut(
+        "\"inventoryID\": *(\\[[^\\]]*\\]|\"[A-Za-z0-9]+\")|"
+        "(pickUp|pickUpSilently|handOut|takeInHand)\\(\\{?(\"[A-Za-z0-9]+\"(, *\"[A-Za-z0-9]+\")*)");
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        const std::string text = readFile(entry.path());
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), handedOut); match != std::sregex_iterator();
+             ++match) {
+            const std::string list = (*match)[1].matched ? (*match)[1].str() : (*match)[3].str();
+            for (auto name = std::sregex_iterator(list.begin(), list.end(), quoted); name != std::sregex_iterator();
+                 ++name)
+                found.insert((*name)[1]);
+        }
+    }
+    return found;
+}
+
+/// Every item that the scripts and stages of a folder hand out, take or mention.
+std::vector<std::string> itemsNamedIn(const std::string& folder) {
+    const fs::path root = platform::findResourceRoots().back();
+    const Value items = Value::parse(readFile(root / "game/config/inventory.cfg"))["items"];
+    std::set<std::string> found;
+    const std::regex quoted("\"([A-Za-z0-9]+)\"");
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".cpp" && extension != ".hpp" && extension != ".cfg")
+            continue;
+        const std::string text = readFile(entry.path());
+        if (extension == ".cfg") {
+            // In a stage's definition only what a prop hands out is an item; the other names are props'.
+            const std::regex handedOut("\"inventoryID\": *(\\[[^\\]]*\\]|\"[A-Za-z0-9]+\")");
+            for (auto match = std::sregex_iterator(text.begin(), text.end(), handedOut);
+                 match != std::sregex_iterator(); ++match) {
+                const std::string list = (*match)[1];
+                for (auto name = std::sregex_iterator(list.begin(), list.end(), quoted); name != std::sregex_iterator();
+                     ++name)
+                    found.insert((*name)[1]);
+            }
+            continue;
+        }
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), quoted); match != std::sregex_iterator();
+             ++match)
+            found.insert((*match)[1]);
+    }
+    std::vector<std::string> named;
+    for (const std::string& item : found)
+        if (items[item] && !Location::ofPlate(item) && item != "cameraAndPhotoAlbum" && item != "magnifyingLens" &&
+            !item.starts_with("stage"))
+            named.push_back(item);
+    return named;
+}
+
+std::vector<std::string> platesOf(int area) {
+    std::vector<std::string> plates;
+    for (const Location& location : game::locations)
+        if (location.area == area)
+            plates.push_back(location.plate());
+    return plates;
+}
+
+std::vector<std::string> joined(std::vector<std::string> items, const std::vector<std::string>& more) {
+    items.insert(items.end(), more.begin(), more.end());
+    return items;
+}
+
+Place locationPlace(const Location& location) {
+    const std::string name(location.name);
+    const int area = location.area;
+    std::vector<std::string> items = itemsNamedIn(fmt::format("game/stages/stage{}", area));
+    // The area's key is won in one of its locations, and carried through the others to the hub.
+    items.push_back(game::areaKey(area));
+    // As the place is first entered, what it hands out itself is not yet held; once it is solved, it has been taken.
+    const std::set<std::string> own = itemsHandedOutIn(fmt::format("game/stages/stage{}/{}", area, name));
+    std::erase_if(items, [&](const std::string& item) { return own.contains(item); });
+    return {.name = name,
+            .has = [&location](std::string_view stage) { return Location::ofStage(stage) == &location; },
+            .firstStage = location.stageName(),
+            .enter = [name](Player& player) { arriveIn(player, name); },
+            .solve =
+                [name, area](Player& player) {
+                    // In the true order, so that whatever the area's chain brings in has been brought.
+                    player.resumeAtArea(area);
+                    const Order order = trueOrder(area);
+                    player.inOneGo([&] { enterLoop(player, order); });
+                    for (const std::string& each : order) {
+                        player.waitForStage(Location::named(each)->stageName());
+                        playLocation(player);
+                        if (each == name)
+                            return;
+                    }
+                },
+            .items = items};
+}
+
+std::vector<Place> allPlaces() {
+    std::vector<Place> places;
+    for (const Location& location : game::locations)
+        places.push_back(locationPlace(location));
+
+    places.push_back({.name = "startingRoom",
+                      .has = [](std::string_view stage) { return stage.starts_with("startingRoom"); },
+                      .firstStage = "startingRoom",
+                      .enter =
+                          [](Player& player) {
+                              player.play();
+                              player.clickText("No");
+                          },
+                      .solve = {},
+                      .items = joined({"stage0Key"}, platesOf(1))});
+    places.push_back(
+        {.name = "hub",
+         .has = [](std::string_view stage) { return stage.starts_with("hub2") || stage.starts_with("downstairsRoom"); },
+         .firstStage = "hub2",
+         .enter = [](Player& player) { player.resumeAtArea(1); },
+         .solve =
+             [](Player& player) {
+                 // With the memory room's door open on the next plates.
+                 player.resumeAtArea(2);
+                 player.game().mivra().inventory->pickupItem("stage2Key", true);
+                 player.visit("downstairsRoom");
+                 player.use("stage2Key");
+                 player.wait(10'000);
+             },
+         .items = joined({"stage1Key", "stage2Key"}, joined(platesOf(1), platesOf(2)))});
+    return places;
+}
+
+/// What a person sees of a stage, object by object in the order in which they are drawn.
+std::vector<std::string> lookOf(platform::DisplayObject& object) {
+    std::vector<std::string> look;
+    const auto walk = [&](const auto& self, platform::DisplayObject& each) -> void {
+        std::string line = fmt::format("{} {:.0f},{:.0f} {:.2f},{:.2f} {:.0f} {:.2f} {}", typeid(each).name(), each.x,
+                                       each.y, each.xScale, each.yScale, each.rotation, each.alpha, each.isVisible);
+        if (auto* text = dynamic_cast<platform::Text*>(&each))
+            line += " " + text->text();
+        if (auto* sprite = dynamic_cast<platform::Sprite*>(&each))
+            line += fmt::format(" frame {}", sprite->frame());
+        if (platform::Shape* shape = each.asShape()) {
+            const platform::Paint& fill = shape->fill();
+            line += fmt::format(" fill {}", fill.index());
+            if (const auto* path = std::get_if<platform::Path>(&fill))
+                line += " " + path->name;
+            if (const auto* frame = std::get_if<platform::SheetFrame>(&fill))
+                line += fmt::format(" {}", frame->frame);
+        }
+        look.push_back(std::move(line));
+        if (platform::Group* group = each.asGroup())
+            for (platform::DisplayObject* child : group->children())
+                self(self, *child);
+    };
+    walk(walk, object);
+    return look;
+}
+
+/// The parts of a look that change by themselves, such as a flickering lamp.
+struct Restlessness {
+    std::set<std::size_t> lines;
+    bool isShapeless = false;
+};
+
+bool differs(const std::vector<std::string>& before, const std::vector<std::string>& after,
+             const Restlessness& restless) {
+    if (before.size() != after.size())
+        return !restless.isShapeless;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (before[i] != after[i] && !restless.lines.contains(i))
+            return true;
+    return false;
+}
+
+enum class Answer { None, Caption, Notification, Stage, Flyer, Look, Pickup, SilentPickup };
+
+std::string_view describe(Answer answer) {
+    constexpr std::array names{"nothing",
+                               "a caption",
+                               "a notification",
+                               "a change of stage",
+                               "a flyer",
+                               "a change that can be seen",
+                               "a pickup with its caption",
+                               "a pickup that says nothing"};
+    return names[std::size_t(answer)];
+}
+
+/// Plays the sweep with the pointer on the real game, as a person with the sound off would.
+class Sweep {
+public:
+    Sweep(Player& player, const Place& place, std::string state)
+        : _game(player.game()), _place(place), _state(std::move(state)) {}
+
+    /// Lists what was left unanswered.
+    std::vector<std::string> run() {
+        mivra::Core& core = _game.mivra();
+        // Cuts instead of fades: the sweep changes stage often, and a fade shows nothing that a cut does not.
+        _game.Brondel().Settings.set("stageTransitionsEnabled", false);
+        returnToCalm();
+        for (const std::string& item : _place.items)
+            if (!core.inventory->hasItemBeenPickedUp(item))
+                core.inventory->pickupItem(item, true);
+        _flags = core.flags->exportData().value_or("");
+        _flagValues = stateOf(core.flags->getAll());
+        _items = core.inventory->exportData().value_or("");
+
+        std::deque<std::string> queue{_place.firstStage};
+        std::set<std::string> seen{_place.firstStage};
+        while (!queue.empty()) {
+            const std::string stage = queue.front();
+            queue.pop_front();
+            for (const std::string& found : sweepStage(stage))
+                if (_place.has(found) && seen.insert(found).second)
+                    queue.push_back(found);
+        }
+        EXPECT_GT(seen.size(), 1u) << _place.name << " " << _state << " led nowhere";
+        return _silences;
+    }
+
+private:
+    struct Target {
+        std::string description;
+        Point point;
+    };
+
+    std::vector<std::string> sweepStage(const std::string& stage) {
+        std::set<std::string> leadsTo;
+        restore(stage);
+        if (_game.stageName() != stage)
+            return {};
+        // What entering did, such as a flashback seen, stays done.
+        _flags = _game.mivra().flags->exportData().value_or("");
+        _flagValues = stateOf(_game.mivra().flags->getAll());
+        _items = _game.mivra().inventory->exportData().value_or("");
+        const std::vector<Target> targets = findTargets();
+        for (const Target& target : targets) {
+            const auto [answer, reached] = click(target);
+            note(answer, stage, "click on " + target.description);
+            if (!reached.empty())
+                leadsTo.insert(reached);
+            restoreIfChanged(stage, answer);
+        }
+        std::vector<Target> drops = targets;
+        if (const std::optional<Point> blank = findBlank())
+            drops.push_back({"empty space", *blank});
+        for (const std::string& item : _game.mivra().inventory->getItemsForDisplay()) {
+            if (!std::ranges::count(_place.items, item))
+                continue;
+            for (const Target& target : drops) {
+                if (!_game.mivra().inventory->isItemCurrentlyHeld(item))
+                    restore(stage);
+                const auto [answer, reached] = drop(item, target);
+                note(answer, stage, fmt::format("{} on {}", item, target.description));
+                if (!reached.empty())
+                    leadsTo.insert(reached);
+                restoreIfChanged(stage, answer);
+            }
+        }
+        return {leadsTo.begin(), leadsTo.end()};
+    }
+
+    void note(Answer answer, const std::string& stage, const std::string& action) {
+        if (std::getenv("VELMARINE_SWEEP_LOG"))
+            std::printf("%s (%s): %s gives %s\n", stage.c_str(), _state.c_str(), action.c_str(),
+                        std::string(describe(answer)).c_str());
+        if (answer == Answer::None || answer == Answer::SilentPickup)
+            _silences.push_back(fmt::format("{} ({}): {} gives {}", stage, _state, action, describe(answer)));
+    }
+
+    /// Every prop on top that offers a verb, at the point where a person would press it.
+    std::vector<Target> findTargets() {
+        mivra::Stage& stage = _game.stage();
+        mivra::Inventory& inventory = *_game.mivra().inventory;
+        std::vector<Target> targets;
+        for (Prop* prop : stage.getProps()) {
+            if (!prop->isVisible() || prop->isScenery() || prop->isDisabled() || prop->getID() == "blocker")
+                continue;
+            const std::optional<Point> point = findReachablePoint(_game.context(), *prop);
+            if (!point)
+                continue;
+            _game.moveMouse(*point);
+            _game.step(2);
+            const std::string phrase = inventory.getActionPhrase();
+            if (phrase.empty())
+                continue;
+            std::string description = fmt::format("'{}' ({})", prop->getID(), phrase);
+            if (prop->index())
+                description = fmt::format("'{}' {} ({})", prop->getID(), prop->index(), phrase);
+            targets.push_back({description, *point});
+        }
+        return targets;
+    }
+
+    /// A point where no prop is, clear of the captions, the bar and the buttons.
+    std::optional<Point> findBlank() {
+        const platform::Display& display = _game->display;
+        const mivra::Stage& stage = _game.stage();
+        const mivra::Hud& hud = *_game.mivra().hud;
+        const float width = display.contentWidth(), height = display.contentHeight();
+        for (float y = captionBand + 10; y < height - barBand - 10; y += 20)
+            for (float x = 40; x < width - 40; x += 20) {
+                const Point point{x, y};
+                const bool isOnButton = std::ranges::any_of(
+                    hud.getButtons(), [&](auto* button) { return button->isVisible && button->atPosition(point); });
+                if (!isOnButton && !hud.getPreviousStageZoneBounds().contains(point) && !stage.getPropAtPosition(point))
+                    return point;
+            }
+        return std::nullopt;
+    }
+
+    std::pair<Answer, std::string> click(const Target& target) {
+        prepare(target.point);
+        const std::vector<std::string> before = look();
+        _game.mouseDown();
+        _game.step(3);
+        const bool isPressShown = differs(before, look(), _restless);
+        _game.mouseUp();
+        return watch(before, isPressShown);
+    }
+
+    std::pair<Answer, std::string> drop(const std::string& item, const Target& target) {
+        mivra::Inventory& inventory = *_game.mivra().inventory;
+        prepare(target.point);
+        const std::vector<std::string> before = look();
+        if (!inventory.isOpen())
+            _game.click(_game.mivra().hud->getButton("inventory-closed")->contentBounds().centre());
+        _game.waitUntil([&] { return inventory.isOpen() && !inventory.isTransitioning(); });
+        const std::optional<platform::Bounds> icon = inventory.getIconBounds(item);
+        if (!icon) {
+            ADD_FAILURE() << "No icon for " << item;
+            return {Answer::Caption, ""};
+        }
+        // An item cannot be dropped through the open bar, so aim above it where the prop allows.
+        const mivra::Stage& stage = _game.stage();
+        Point point = target.point;
+        const Point raised{point.x, std::min(point.y, _game->display.contentHeight() - barBand)};
+        if (stage.getPropAtPosition(raised) == stage.getPropAtPosition(point))
+            point = raised;
+        if (inventory.isPositionWithinInventory(point)) {
+            // The sweep holds more than a person would at once, and its bar, two rows high, covers what lies low.
+            // A drop there is offered as a release of the dragged item would offer it.
+            inventory.close(true);
+            _game.moveMouse(point);
+            _game.step(2);
+            inventory.use(item, {.position = point, .phase = mivra::ButtonState::JustReleased});
+            return watch(before, false);
+        }
+        const auto glide = [&](Point from, Point to) {
+            for (int step = 1; step <= 6; ++step)
+                _game.moveMouse(from + (to - from) * (float(step) / 6));
+        };
+        _game.moveMouse(icon->centre());
+        _game.mouseDown();
+        glide(icon->centre(), _game->display.contentCentre());
+        _game.step(12);
+        glide(_game->display.contentCentre(), point);
+        _game.step(6);
+        _game.mouseUp();
+        return watch(before, false);
+    }
+
+    /// Moves the pointer there and lets whatever was going on end.
+    void prepare(Point point) {
+        mivra::Core& core = _game.mivra();
+        _game.moveMouse(point);
+        _game.step(2);
+        core.messages->stop();
+        core.messages->hide();
+        _notifications = core.notifications->getVisibleCount();
+        _flyers = core.flyers->countFlyers();
+        _held = core.inventory->getItemsForDisplay();
+        _stageName = _game.stageName();
+        _focus = _game->input.keyboardFocus();
+        if (_stage != &_game.stage()) {
+            _stage = &_game.stage();
+            _restless = lookAround();
+        }
+    }
+
+    std::vector<std::string> look() {
+        mivra::Stage* stage = _game.mivra().theatre->getCurrentStage();
+        return stage && stage == _stage && stage->hasVisual() ? lookOf(stage->getVisual()) : std::vector<std::string>{};
+    }
+
+    /// What of the stage's look changes by itself over as long as an answer may take.
+    Restlessness lookAround() {
+        const std::vector<std::string> first = look();
+        Restlessness restless;
+        for (double waited = 0; waited < answerTime; waited += framesPerLook * 1000.0 / 60) {
+            _game.step(framesPerLook);
+            const std::vector<std::string> later = look();
+            if (later.size() != first.size())
+                restless.isShapeless = true;
+            else
+                for (std::size_t i = 0; i < first.size(); ++i)
+                    if (later[i] != first[i])
+                        restless.lines.insert(i);
+        }
+        return restless;
+    }
+
+    std::pair<Answer, std::string> watch(const std::vector<std::string>& before, bool isPressShown) {
+        mivra::Core& core = _game.mivra();
+        bool hasSpoken = false;
+        bool isLookChanged = isPressShown;
+        for (double waited = 0; waited < answerTime; waited += framesPerLook * 1000.0 / 60) {
+            hasSpoken |= core.messages->currentlyHasMessage();
+            const std::vector<std::string> held = core.inventory->getItemsForDisplay();
+            const bool hasTaken = std::ranges::any_of(held, [&](const std::string& item) {
+                return !std::ranges::count(_held, item) && item != "cameraAndPhotoAlbum";
+            });
+            if (hasTaken) {
+                // The caption may come a moment after the item, such as once a bucket is full.
+                for (double more = 0; more < answerTime && !hasSpoken; more += framesPerLook * 1000.0 / 60) {
+                    _game.step(framesPerLook);
+                    hasSpoken |= core.messages->currentlyHasMessage();
+                }
+                return {hasSpoken ? Answer::Pickup : Answer::SilentPickup, ""};
+            }
+            if (hasSpoken)
+                return {Answer::Caption, ""};
+            if (core.theatre->isChangingStage() || _game.stageName() != _stageName || &_game.stage() != _stage) {
+                _game.waitForStage();
+                return {Answer::Stage, _game.stageName()};
+            }
+            if (core.notifications->getVisibleCount() > _notifications)
+                return {Answer::Notification, ""};
+            if (core.flyers->countFlyers() > _flyers)
+                return {Answer::Flyer, ""};
+            // A text field that takes the keyboard shows its caret.
+            if (_game->input.keyboardFocus() != _focus)
+                return {Answer::Look, ""};
+            isLookChanged |= differs(before, look(), _restless);
+            _game.step(framesPerLook);
+        }
+        return {isLookChanged ? Answer::Look : Answer::None, ""};
+    }
+
+    /// The flags that an action can change; the clock and the list of places seen go on by themselves.
+    static Value stateOf(const Value& flags) {
+        Value state;
+        for (const auto& [key, value] : flags.map())
+            if (key != "game-playTime" && key != "game-lastSave" && !key.starts_with("theatre-"))
+                state.set(key, value);
+        return state;
+    }
+
+    void restoreIfChanged(const std::string& stage, Answer answer) {
+        mivra::Core& core = _game.mivra();
+        const bool isChanged = answer != Answer::Caption || stateOf(core.flags->getAll()) != _flagValues ||
+                               core.inventory->exportData().value_or("") != _items || _game.stageName() != stage;
+        if (isChanged)
+            restore(stage);
+    }
+
+    /// Waits for a flashback or a ride to end, and for the menu to be shut.
+    void returnToCalm() {
+        mivra::Core& core = _game.mivra();
+        _game.waitUntil([&] { return !core.theatre->isChangingStage() && !core.input->isDisabled(); }, 60'000);
+        core.flyers->removeAllFlyers(0);
+        core.messages->stop();
+        core.messages->hide();
+    }
+
+    void restore(const std::string& stage) {
+        mivra::Core& core = _game.mivra();
+        returnToCalm();
+        core.flags->importData(_flags);
+        core.inventory->importData(_items);
+        core.inventory->refresh();
+        _game.enter(stage);
+        returnToCalm();
+        core.inventory->close(true);
+        _stage = &_game.stage();
+        _restless = lookAround();
+    }
+
+    HeadlessGame& _game;
+    const Place& _place;
+    std::string _state;
+    std::string _flags;
+    Value _flagValues;
+    std::string _items;
+    std::vector<std::string> _silences;
+
+    int _notifications = 0;
+    int _flyers = 0;
+    std::vector<std::string> _held;
+    const void* _focus = nullptr;
+    Restlessness _restless;
+    std::string _stageName;
+    mivra::Stage* _stage = nullptr;
+};
+
+struct Answers : testing::TestWithParam<Place> {};
+
+TEST_P(Answers, EveryActionIsAnsweredInWords) {
+    const Place& place = GetParam();
+    std::vector<std::string> silences;
+    {
+        Player player;
+        place.enter(player);
+        std::ranges::move(Sweep(player, place, "as first entered").run(), std::back_inserter(silences));
+    }
+    if (place.solve) {
+        Player player;
+        place.solve(player);
+        std::ranges::move(Sweep(player, place, "once solved").run(), std::back_inserter(silences));
+    }
+    std::string list;
+    for (const std::string& silence : silences)
+        list += "\n  " + silence;
+    EXPECT_TRUE(silences.empty()) << silences.size()
+                                  << " actions are answered by nothing that can be read or seen:" << list;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Answers, testing::ValuesIn(allPlaces()), [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace test
