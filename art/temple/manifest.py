@@ -42,6 +42,7 @@ def hall():
     s.spot("dragons", placed(box((-0.88, -0.45, 0), (0.88, 0.52, 0.01)), "AtDragons"), name="dragons", stage=f"{TEMPLE}-dragons")
     chest = placed(box((-0.36, 0, -0.25), (0.36, 0.46, 0.2)), "AtChest")
     s.layer("padlock", Lock=1, within=chest)
+    s.layer("chestOpen", Lid=1)
     s.spot("chest", chest, name="chest", verb="open")
 
     pipe = placed(box((-0.12, 0.5, -0.06), (0.12, 1.45, 0.06)), "AtPillar")

@@ -188,6 +188,7 @@ TEST_P(Court, ShowsWhatIsTakenOrOpenedFromEveryViewOfIt) {
                       player.waitForStage("stage4-court-bench-open");
                   },
                   {false, false, true, true}}});
+}
 
 TEST_P(Court, LeavesTheBooksOnTheMagistratesBenchOutOfTheScanner) {
     // The red books lie on the bench beside the scanner's screen; the screen itself is the scanner's.

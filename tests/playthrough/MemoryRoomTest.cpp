@@ -110,6 +110,19 @@ TEST_P(MemoryRoom, ShowsTheOpenedRoomOfItsAreaWhereverTheRevealIsLeft) {
     }
 }
 
+TEST_P(MemoryRoom, AnswersInWordsAtTheLockedDoor) {
+    Player player(GetParam());
+    player.resumeAtArea(2);
+    player.visit("downstairsRoom");
+    player.inOneGo([&] {
+        player.click("door");
+        EXPECT_EQ(player.caption(), "It's locked.");
+        player.use("plateAirport", "door");
+        EXPECT_NE(player.caption(), "") << "A plate dropped on the door is refused in words too.";
+    });
+    EXPECT_TRUE(player.holds("plateAirport"));
+}
+
 TEST_P(MemoryRoom, HasTheEmblemsAnswerOnlyWhileTheCellarShows) {
     for (int area = 1; area <= game::areaCount; ++area) {
         SCOPED_TRACE(fmt::format("area {}", area));

@@ -197,6 +197,7 @@ TEST_P(Temple, ShowsTheHatchesAndTheTrayAsTheyAreFromEveryView) {
     const auto coin = [](const char* colour) { return with("coin", "colour", colour); };
     expectSeenFromAfar(
         player, {
+                    {settingFlag("stage2-temple-chest-padlock", "chestUnlocked"), {{"stage2-temple", "chestOpen"}}},
                     {settingFlag("stage2-temple-dragons", "dragonsUnlocked"), {{"stage2-temple", "mallet"}}},
                     {settingFlag("stage2-temple-gong", "gongUnlocked"),
                      {{"stage2-temple", "mallet", false}, {"stage2-temple", "gongKey"}}},

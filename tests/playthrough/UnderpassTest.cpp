@@ -154,6 +154,7 @@ TEST_P(Underpass, ShowsBothHatchesFromEveryViewOfThemAsTheyWereLeft) {
                       player.take("hatchOpen", "stage4Key");
                   },
                   {true, false, true, false, true, true}}});
+}
 
 TEST_P(Underpass, AnswersForTheLeftDrainAllOverItsMouth) {
     // Across the open mouth of the drain as it is drawn, from its top edge to its bottom one.

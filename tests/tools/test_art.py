@@ -226,6 +226,12 @@ class Gaps(unittest.TestCase):
         self.assertEqual(self.gaps(GAPS + 's.layer("tile", Placed=1)\n'), [])
         self.assertEqual(self.gaps(GAPS + "s.never(Placed=1)\n"), [])
 
+    def test_a_stage_framed_in_a_state_is_a_state_that_other_views_must_show(self):
+        framed = GAPS + 's.layer("tile", Placed=1)\ns = stage("wall-glinting", panel((0, 0, 0), 0.7, flat=True), Glint=1)\n'
+        found = self.gaps(framed)
+        self.assertEqual(sorted(each.partition(" at ")[0] for each in found),
+                         ["wall-glinting shows Placed=1", "wall-near shows Glint=1"], found)
+
 
 if __name__ == "__main__":
     unittest.main()

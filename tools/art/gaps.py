@@ -85,9 +85,12 @@ def _shown_by(entry):
 
 
 def states_of(location):
-    """Every state that some picture of the location shows, in the order of the manifest."""
+    """Every state that some picture or stage of the location shows, in the order of the manifest."""
     found = {}
     for stage in _stages(location):
+        # A stage that is framed in a state of its own, such as a chest seen open, is what the game shows in it.
+        if own := {name: value for name, value in stage.switches.items() if value != location.switches[name]}:
+            found.setdefault(State((), tuple(sorted(own.items()))))
         for entry in stage.entries:
             for state in [] if entry.passing else _states_of(entry):
                 found.setdefault(state)

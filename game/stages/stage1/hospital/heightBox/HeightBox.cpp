@@ -22,7 +22,7 @@ private:
         // The player may have left while the last block was still sliding.
         judge();
 
-        remarkWhenDone([this] { return isSet(boxUnlocked); }, {"block"});
+        remarkWhenDone([this] { return isSet(heightBoxUnlocked); }, {"block"});
         onClick("block", [this](Prop& block) {
             if (isSet(heightBoxUnlocked) || isMoving(block))
                 return;
