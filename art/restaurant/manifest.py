@@ -134,7 +134,7 @@ def tables():
             inventoryID="restaurantDoorKey")
 
     s = stage(f"{table}-doughnut", Camera((0.36, 0.22, -0.42), (0.33, 0.02, -0.11), 62), frame="AtRightTable")
-    s.script("flashback", flashback="doughnut", prop="doughnut")
+    s.script("flashback", flashback="doughnut", prop="doughnut", caption="|A police cap, a box of doughnuts, and me on the wrong side of the bars.|")
     s.spot("doughnut", "SidePlate", name="doughnut", description="That isn't on the menu. Somebody is going to be kind to me.")
     flashback("doughnut1", Camera((0.3, 1.25, 0.2), (0, 0.65, 2.6), 60), Memory=1)
     flashback("doughnut2", Camera((0.1, 0.85, 1.85), (-0.05, 0.5, 2.55), 70), Memory=1)
