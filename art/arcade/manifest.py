@@ -104,7 +104,7 @@ def machines():
                index=index, name="square", verb="press")
 
     s = stage(f"{ARCADE}-machinesRight-hatch", Camera((-0.08, 0.66, -1.02), (0.04, 0.52, -0.28), 82), frame="AtPendrow", exposure=1.4, HatchOpen=1)
-    s.script("flashback", flashback="keyboard", prop="keyboard")
+    s.script("flashback", flashback="keyboard", prop="keyboard", caption="|Late nights at that desk, and cold coffee by the cupful.|")
     s.spot("keyboard", "StrayKeyboard", name="keyboard", description="My keyboard from work. I won't get that job for years.")
     s.layer("key", DoorKey=1, within="PrizeKey", hit="PrizeKey", name="key", verb="pickUp", inventoryID="arcadeDoorKey")
 

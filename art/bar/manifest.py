@@ -54,7 +54,7 @@ def saloon():
 def counter():
     s = stage(f"{BAR}-bar", Camera((-0.27, 0.55, -1.1), (-0.2, 0.1, 0), 68), frame="AtCounter", exposure=1.3)
     s.script("diary")
-    s.script("flashback", flashback="bottle", prop="bottle")
+    s.script("flashback", flashback="bottle", prop="bottle", caption="|The bottle went over, and then so did I.|")
     s.spot("pumps", box((0.3, 0, 0.14), (0.55, 0.38, 0.18)), name="pumps", description="Bitter, mild and stout. I was one of the three.")
     s.spot("bottle", "Whisky", name="bottle", description="Just the one, I said. I didn't say one what.")
     s.layer("chipLeft", LeftChip=1, within=placed("LaidChip(1)", "AtChipBox"))

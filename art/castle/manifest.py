@@ -72,7 +72,7 @@ def artefact():
 
 def chair():
     s = stage(f"{CASTLE}-chair", Camera((-0.45, 1.35, -1.45), (0, 1.02, 0.1), 74), frame="AtThrone", exposure=1.6)
-    s.script("flashback", flashback="cast", prop="cast")
+    s.script("flashback", flashback="cast", prop="cast", caption="|A volcano with a heart on it, and an M. Maren drew it.|")
     s.spot("crest", "ThroneCrest", name="crest", description="The family crest, less one piece. All four stars have five points.")
     s.spot("cast", "LeftCast", name="plaster cast", description="My plaster cast? But I haven't fallen yet.")
     left_way = world(placed("SideWay", "AtLeftDoor"))

@@ -149,7 +149,7 @@ def floor_hatch():
 
     s = stage(f"{HATCH}-ringBox", Camera((0.33, -0.085, -0.25), (0.36, -0.145, 0.08), 66), frame="AtPlate", exposure=1.1,
               Underfloor=1)
-    s.script("flashback", flashback="ring", prop="ringBox")
+    s.script("flashback", flashback="ring", prop="ringBox", caption="|Down on one knee, and the ring went straight down the hatch.|")
     s.spot("ringBox", "LostBox", name="ring box", description="Just out of reach. She said yes anyway.")
 
 

@@ -65,7 +65,7 @@ def suitcase():
     lock()
 
     s = stage(f"{COURT}-bench-open", Camera((-0.1, 0.75, -0.85), (-0.1, 0.16, -0.04), 66), frame="AtBench", Unpacked=1)
-    s.script("flashback", flashback="warning", prop="warning")
+    s.script("flashback", flashback="warning", prop="warning", caption="|A hundred and twenty pounds, for one shop sign.|")
     # The whole open case takes an item, and the clothes cover both piles, wherever an item is held over them.
     s.spot("case", rect(0, -12.5, 396, 335), name="suitcase", description="Everything I still own, with room to spare.")
     s.spot("clothes", rect(0, 22.5, 344, 125), name="clothes", description="An open and shut case.")

@@ -77,7 +77,7 @@ def ward():
 def bed_table():
     s = stage(f"{HOSPITAL}-cinemaTickets", Camera((0, 0.52, -0.56), (0, 0.02, 0), 68), frame="AtBedTable")
     s.script("diary")
-    s.script("flashback", flashback="cinemaTickets", prop="tickets")
+    s.script("flashback", flashback="cinemaTickets", prop="tickets", caption="|The back row, and I never did see how the film ended.|")
     s.layer("metalPlateFloor", Plate=1, within=world("DroppedPlate"))
     s.spot("grapes", "Grapes", name="grapes", description="Dad brought them. He'll have eaten most of them by teatime.")
     s.spot("card", box((-0.09, 0, 0.1), (0.01, 0.14, 0.13)), name="card", verb="read",

@@ -131,7 +131,7 @@ def cart():
     s.piece("slider", "RouteSlider", pivot="LightPlace(8)")
 
     s = stage(f"{HOTEL}-luggageCart-open", Camera((0, 0.85, -0.42), (0, 0.17, 0.2), 66), frame="AtBox", exposure=1.3, LidUp=1)
-    s.script("flashback", flashback="key", prop="houseKey")
+    s.script("flashback", flashback="key", prop="houseKey", caption="|I left the key on the hall table, and the hotel bill came to find me.|")
     s.spot("bill", "PackedBill", name="bill", verb="read", description="I have been a guest here for longer than I have been a paying one.")
     s.spot("houseKey", "PackedKey", pad=6, name="door key", description="Our front door key. But I left that on the hall table.")
     s.spot("note", "Telegram", name="message form", verb="read", stage=f"{HOTEL}-luggageCart-open-note")

@@ -171,7 +171,7 @@ def left_desk():
 def right_desk():
     desk = f"{OFFICE}-deskRight"
     s = stage(desk, Camera((0.05, 0.9, -1.45), (0.05, 0.15, 0), 66), frame="AtRightDesk")
-    s.script("flashback", flashback="paint", prop="paint")
+    s.script("flashback", flashback="paint", prop="paint", caption="|B and M, painted on the wall of our first flat.|")
     for name in ("options", "noDelete", "printingComplete", "printSettings"):
         s.flat(name, TERMINAL[name], on=quad("ScreenPlace*<-1, 1, 1>", 0.36, 0.27))
     s.spot("desk", box((-0.72, -0.02, -0.38), (0.72, 0, 0.3)), name="desk")

@@ -140,7 +140,7 @@ def tables():
             inventoryID="restaurantDoorKey")
 
     s = stage(f"{table}-doughnut", Camera((0.36, 0.22, -0.42), (0.33, 0.02, -0.11), 62), frame="AtRightTable")
-    s.script("flashback", flashback="doughnut", prop="doughnut")
+    s.script("flashback", flashback="doughnut", prop="doughnut", caption="|A police cap, a box of doughnuts, and me on the wrong side of the bars.|")
     s.spot("doughnut", "SidePlate", name="doughnut", description="That isn't on the menu. Somebody is going to be kind to me.")
     for name in ("pepper", "oil"):
         thing, side = CRUET[name]

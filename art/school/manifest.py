@@ -167,7 +167,7 @@ def keepsakes():
     s.spot("prize", box((0.26, 0, -0.16), (0.46, 0.15, -0.15)), name="first prize", verb="read", description="I peaked early.")
 
     s = stage(f"{SCHOOL}-boardingPass", Camera((0.01, 0.3, -0.13), (0, 0, 0), 58), frame="AtPass", exposure=0.42)
-    s.script("flashback", flashback="boardingPass", prop="pass")
+    s.script("flashback", flashback="boardingPass", prop="pass", caption="|Brannoc and Maren, seats 14A and 14B.|")
     s.spot("pass", "BoardingPass", name="boarding pass", verb="read", description="This doesn't belong here. It's fifteen years early, unlike the plane.")
 
 

@@ -100,7 +100,7 @@ def traces():
     s.layer("jumpers", Knitwear=1, hit="SpareJumpers", name="jumpers", verb="pickUp", inventoryID="jumpers")
 
     s = stage(f"{UNDERPASS}-blood", Camera((0.05, 0.9, -0.85), (0.08, 0, 0.1), 64), frame="AtBlood", exposure=1.6)
-    s.script("flashback", flashback="egg", prop="egg")
+    s.script("flashback", flashback="egg", prop="egg", caption="|Eggs everywhere, and somebody falling after them.|")
     s.spot("blood", box((-0.36, 0, -0.15), (0.1, 0.002, 0.2)), name="blood", description="I have a nasty feeling that I know whose that is.")
     s.spot("shopping", "Shopping", name="shopping", description="She got away. That's the main thing.")
     s.spot("egg", "BrokenEgg", name="egg", description="She dropped her shopping. I remember an egg, and then the floor.")

@@ -101,10 +101,13 @@ void Flashback::giveControlBack() {
     Brondel.Cursor.show();
 }
 
+/// A caption of the flashback's own comes first: the subject's description would be what the first press on the
+/// subject says, and saying it again, while it is still up, would look like nothing.
 void Flashback::remark() {
     const Prop* subject = params["prop"] ? stage->getProp(params["prop"].text()) : nullptr;
     const std::vector<std::string> voices = params["voice"].texts();
-    if (const Value& caption = subject ? subject->getDescription() : params["caption"])
+    const Value caption = params["caption"] ? params["caption"] : subject ? subject->getDescription() : Value();
+    if (caption)
         mivra.messages->show(mivra::Messages::parse(caption));
     else if (!voices.empty())
         play(voices[random(0, int(voices.size()) - 1)]);

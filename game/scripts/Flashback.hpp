@@ -5,7 +5,7 @@
 namespace game {
 
 /// A memory that flashes up the first time a stage is shown. Its entry in the stage's definition names the
-/// `flashback`, and what follows it: the description of a `prop`, a `caption`, or a `voice` cue.
+/// `flashback`, and what follows it: a `caption`, else the description of a `prop`, or a `voice` cue.
 class Flashback final : public Script {
 public:
     using Script::Script;

@@ -19,6 +19,9 @@ void MainStage::onPostBuild() {
 /// In the room, a thing that has a close-up of its own takes items only there. A refusal by its sound alone would say
 /// that it takes none, and with the sound off would say nothing at all.
 std::string_view MainStage::refusal(const mivra::ItemTarget& target) const {
+    if (target.prop && target.getID() == _door && !_door.empty())
+        return isDoorUnlocked() ? "|The way out is open already.|"
+                                : "|That won't open it. The door wants its own key.|";
     if (target.prop && target.prop->getParams()["stage"].isText())
         return "|I'd have to get closer for that.|";
     return CloseUp::refusal(target);
@@ -29,6 +32,7 @@ bool MainStage::isDoorUnlocked() const {
 }
 
 void MainStage::addExit(const Exit& exit) {
+    _door = exit.door;
     const std::string key = Location::ofStage(stage->getName())->doorKey();
     const auto showOpen = [this, door = std::string(exit.door), isWalkedThrough = exit.isWalkedThrough,
                            pictures = std::vector<std::string>(exit.closedDoor.begin(), exit.closedDoor.end())] {

@@ -31,6 +31,8 @@ protected:
 
 private:
     void showPortal(bool isShown);
+
+    std::string _door;
 };
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/scripts/Hub.hpp"
 #include "game/scripts/Locations.hpp"
 #include "mivra/core/Core.hpp"
+#include "mivra/core/Event.hpp"
 #include "mivra/flags/Flags.hpp"
 #include "mivra/flyers/Flyers.hpp"
 #include "mivra/hud/Hud.hpp"
@@ -19,6 +20,7 @@
 #include "mivra/props/Hotspot.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "mivra/theatre/Theatre.hpp"
+#include "platform/base/EventBus.hpp"
 #include "platform/display/Display.hpp"
 #include "platform/display/Group.hpp"
 #include "platform/display/Shapes.hpp"
@@ -267,7 +269,13 @@ std::string_view describe(Answer answer) {
 class Sweep {
 public:
     Sweep(Player& player, const Place& place, std::string state)
-        : _game(player.game()), _place(place), _state(std::move(state)) {}
+        : _game(player.game()),
+          _place(place),
+          _state(std::move(state)),
+          _captions(_game->events.on<mivra::Event>([this](const mivra::Event& event) {
+              if (event.is(mivra::Event::Type::Message, mivra::Event::Phase::Shown))
+                  _shown.push_back(event.message);
+          })) {}
 
     /// Lists what was left unanswered.
     std::vector<std::string> run() {
@@ -306,6 +314,7 @@ private:
         restore(stage);
         if (_game.stageName() != stage)
             return {};
+        _arrivalCaption = _game.mivra().messages->currentlyHasMessage() ? _game.mivra().messages->getCurrentText() : "";
         // What entering did, such as a flashback seen, stays done.
         _flags = _game.mivra().flags->exportData().value_or("");
         _flagValues = stateOf(_game.mivra().flags->getAll());
@@ -388,6 +397,13 @@ private:
 
     std::pair<Answer, std::string> click(const Target& target) {
         prepare(target.point);
+        // What the stage said on arrival, such as the remark after a flashback, may still be up when a thing is first
+        // pressed, and saying it again would look like nothing.
+        if (!_arrivalCaption.empty()) {
+            _game.mivra().messages->show(_arrivalCaption);
+            _captionBefore = _game.mivra().messages->getCurrentText();
+            _shown.clear();
+        }
         const std::vector<std::string> before = look();
         _game.mouseDown();
         _game.step(3);
@@ -444,6 +460,8 @@ private:
         _game.step(2);
         core.messages->stop();
         core.messages->hide();
+        _captionBefore.clear();
+        _shown.clear();
         _notifications = core.notifications->getVisibleCount();
         _flyers = core.flyers->countFlyers();
         _held = core.inventory->getItemsForDisplay();
@@ -481,8 +499,11 @@ private:
         mivra::Core& core = _game.mivra();
         bool hasSpoken = false;
         bool isLookChanged = isPressShown;
+        const auto isNewCaption = [&] {
+            return std::ranges::any_of(_shown, [&](const std::string& text) { return text != _captionBefore; });
+        };
         for (double waited = 0; waited < answerTime; waited += framesPerLook * 1000.0 / 60) {
-            hasSpoken |= core.messages->currentlyHasMessage();
+            hasSpoken |= isNewCaption();
             const std::vector<std::string> held = core.inventory->getItemsForDisplay();
             const bool hasTaken = std::ranges::any_of(held, [&](const std::string& item) {
                 return !std::ranges::count(_held, item) && item != "cameraAndPhotoAlbum";
@@ -491,7 +512,7 @@ private:
                 // The caption may come a moment after the item, such as once a bucket is full.
                 for (double more = 0; more < answerTime && !hasSpoken; more += framesPerLook * 1000.0 / 60) {
                     _game.step(framesPerLook);
-                    hasSpoken |= core.messages->currentlyHasMessage();
+                    hasSpoken |= isNewCaption();
                 }
                 return {hasSpoken ? Answer::Pickup : Answer::SilentPickup, ""};
             }
@@ -531,13 +552,15 @@ private:
             restore(stage);
     }
 
-    /// Waits for a flashback or a ride to end, and for the menu to be shut.
-    void returnToCalm() {
+    /// Waits for a flashback or a ride to end, and puts away what it left open.
+    void returnToCalm(bool isCaptionCleared = true) {
         mivra::Core& core = _game.mivra();
         _game.waitUntil([&] { return !core.theatre->isChangingStage() && !core.input->isDisabled(); }, 60'000);
         core.flyers->removeAllFlyers(0);
-        core.messages->stop();
-        core.messages->hide();
+        if (isCaptionCleared) {
+            core.messages->stop();
+            core.messages->hide();
+        }
     }
 
     void restore(const std::string& stage) {
@@ -547,7 +570,7 @@ private:
         core.inventory->importData(_items);
         core.inventory->refresh();
         _game.enter(stage);
-        returnToCalm();
+        returnToCalm(false);
         core.inventory->close(true);
         _stage = &_game.stage();
         _restless = lookAround();
@@ -564,10 +587,14 @@ private:
     int _notifications = 0;
     int _flyers = 0;
     std::vector<std::string> _held;
+    std::vector<std::string> _shown;
+    std::string _captionBefore;
+    std::string _arrivalCaption;
     const void* _focus = nullptr;
     Restlessness _restless;
     std::string _stageName;
     mivra::Stage* _stage = nullptr;
+    platform::Subscription _captions;
 };
 
 struct Answers : testing::TestWithParam<Place> {};

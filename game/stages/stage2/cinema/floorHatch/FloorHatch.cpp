@@ -118,6 +118,11 @@ private:
     void build() override {
         if (cameFrom(stages::letterKeypad))
             mivra.theatre->setPreviousStageName(std::string(stages::letterKeypad));
+        onAnyUse([this](std::string_view, const mivra::ItemTarget& target) {
+            if (target.prop && target.getID() == "ringBox")
+                say("|It's down under the grating, out of reach of anything I've got.|");
+            return false;
+        });
     }
 };
 

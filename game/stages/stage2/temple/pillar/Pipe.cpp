@@ -14,6 +14,11 @@ private:
         showOnly("coin", "colour", get(currentCoin));
         if (isSet(pipeFilled))
             return;
+        onAnyUse([this](std::string_view item, const mivra::ItemTarget& target) {
+            if (item != "filledPopcornBucket" && target.prop && target.getID() == "pipe")
+                say("|The pipe's far too narrow for that. Nothing but water would reach the key.|");
+            return false;
+        });
         onUse("filledPopcornBucket", [this] {
             set(pipeFilled);
             useUp("filledPopcornBucket");

@@ -17,6 +17,11 @@ protected:
         _hasSaidToHold = false;
 
         remarkWhenDone([this, done] { return isSet(done); }, {"hook"});
+        onAnyUse([this](std::string_view, const mivra::ItemTarget& target) {
+            if (target.prop && target.getID() == "hook")
+                say("|It takes a hand to pull the hook and hold it there.|");
+            return false;
+        });
         onPress("hook", [=, this](Prop& hook) {
             if (isSet(done))
                 return;

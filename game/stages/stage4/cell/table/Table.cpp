@@ -32,7 +32,10 @@ private:
 
         onUse("microphone", [this] { place("microphone", {micPlaced}); });
         onUse("tapedMicrophone", [this] { place("tapedMicrophone", {micPlaced, buttonTaped}); });
-        onAnyUse([this](std::string_view item, const mivra::ItemTarget&) {
+        onAnyUse([this](std::string_view item, const mivra::ItemTarget& target) {
+            const bool isOnIntercom = target.prop && (target.getID() == "line" || target.getID() == "button");
+            if (item == "tape" && !isSet(micPlaced) && isOnIntercom)
+                say("|There's nothing on the desk to talk into yet. Taping the button down would be wasted.|");
             if (item != "tape" || !isSet(micPlaced))
                 return false;
             place("tape", {buttonTaped});
