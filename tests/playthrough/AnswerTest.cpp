@@ -62,8 +62,9 @@ struct Place {
     std::function<void(Player&)> enter;
     /// From a new game to somewhere after the place has been solved; empty for a place that has no such state.
     std::function<void(Player&)> solve;
-    /// The items that the player can hold there.
-    std::vector<std::string> items;
+    /// The items that the player can hold there. Read from the stages only when the place is swept, since tests are
+    /// listed before any runs.
+    std::function<std::vector<std::string>()> items;
 };
 
 void PrintTo(const Place& place, std::ostream* stream) {
@@ -149,12 +150,16 @@ std::vector<std::string> joined(std::vector<std::string> items, const std::vecto
 Place locationPlace(const Location& location) {
     const std::string name(location.name);
     const int area = location.area;
-    std::vector<std::string> items = itemsNamedIn(fmt::format("game/stages/stage{}", area));
-    // The area's key is won in one of its locations, and carried through the others to the hub.
-    items.push_back(game::areaKey(area));
-    // As the place is first entered, what it hands out itself is not yet held; once it is solved, it has been taken.
-    const std::set<std::string> own = itemsHandedOutIn(fmt::format("game/stages/stage{}/{}", area, name));
-    std::erase_if(items, [&](const std::string& item) { return own.contains(item); });
+    const auto items = [name, area] {
+        std::vector<std::string> found = itemsNamedIn(fmt::format("game/stages/stage{}", area));
+        // The area's key is won in one of its locations, and carried through the others to the hub.
+        found.push_back(game::areaKey(area));
+        // As the place is first entered, what it hands out itself is not yet held; once it is solved, it has been
+        // taken.
+        const std::set<std::string> own = itemsHandedOutIn(fmt::format("game/stages/stage{}/{}", area, name));
+        std::erase_if(found, [&](const std::string& item) { return own.contains(item); });
+        return found;
+    };
     return {.name = name,
             .has = [&location](std::string_view stage) { return Location::ofStage(stage) == &location; },
             .firstStage = location.stageName(),
@@ -189,7 +194,7 @@ std::vector<Place> allPlaces() {
                               player.clickText("No");
                           },
                       .solve = {},
-                      .items = joined({"stage0Key"}, platesOf(1))});
+                      .items = [] { return joined({"stage0Key"}, platesOf(1)); }});
     places.push_back(
         {.name = "hub",
          .has = [](std::string_view stage) { return stage.starts_with("hub2") || stage.starts_with("downstairsRoom"); },
@@ -204,7 +209,10 @@ std::vector<Place> allPlaces() {
                  player.use("stage2Key");
                  player.wait(10'000);
              },
-         .items = joined({"stage1Key", "stage2Key"}, joined(platesOf(1), platesOf(2)))});
+         .items =
+             [] {
+                 return joined({"stage1Key", "stage2Key"}, joined(platesOf(1), platesOf(2)));
+             }});
     return places;
 }
 
@@ -283,7 +291,8 @@ public:
         // Cuts instead of fades: the sweep changes stage often, and a fade shows nothing that a cut does not.
         _game.Brondel().Settings.set("stageTransitionsEnabled", false);
         returnToCalm();
-        for (const std::string& item : _place.items)
+        _placeItems = _place.items();
+        for (const std::string& item : _placeItems)
             if (!core.inventory->hasItemBeenPickedUp(item))
                 core.inventory->pickupItem(item, true);
         _flags = core.flags->exportData().value_or("");
@@ -331,7 +340,7 @@ private:
         if (const std::optional<Point> blank = findBlank())
             drops.push_back({"empty space", *blank});
         for (const std::string& item : _game.mivra().inventory->getItemsForDisplay()) {
-            if (!std::ranges::count(_place.items, item))
+            if (!std::ranges::count(_placeItems, item))
                 continue;
             for (const Target& target : drops) {
                 if (!_game.mivra().inventory->isItemCurrentlyHeld(item))
@@ -582,6 +591,8 @@ private:
     std::string _flags;
     Value _flagValues;
     std::string _items;
+    /// The items that can be held in the place.
+    std::vector<std::string> _placeItems;
     std::vector<std::string> _silences;
 
     int _notifications = 0;
