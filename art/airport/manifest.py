@@ -8,6 +8,7 @@ WEIGHTS = {"skull": "skull", "statue": "statue", "apple": "apple", "banana": "ba
            "lockerKey": "small key"}
 
 defaults(DoorShut=1, Programme="", Advert="")
+framing("Vignette")  # a scene in place of the lounge: a bay of the walkway, or a flashback's bar and doorway
 for name, each in drawings.DECALS.items():
     decal(name, drawing(*each))
 

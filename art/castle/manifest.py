@@ -9,6 +9,7 @@ SYMBOLS = {name: (f'Charge("{name}", .042)', f"golden {name.rstrip('123')}") for
 SYMBOLS |= {f"customShape{number}": (f"WaxShape({number}, .042)", "wax shape") for number in range(1, 6)}
 
 defaults(DoorShut=1, Octagon=1, Rams=1, Handle=1)
+framing("Cellar")  # the spiral stairs are a place of their own, below the hall
 
 
 def hall():

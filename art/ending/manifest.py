@@ -4,6 +4,7 @@ import numpy as np
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 defaults(Tiled=0, Risen=0)
+framing("Setting")  # which place of the scene a stage is in
 
 
 def waking(ward):
@@ -72,4 +73,5 @@ stage("endOfBuild")
 s = stage("blankRoom", Camera((0, 1.5, -2), (0, 1.4, 3), 76), Setting=6)
 for number, location in enumerate(["House", "School", "Castle", "Hospital"]):
     s.layer("tile", Tiled=number + 1, within=f"TestTile({number})", name="tile", item=f"plate{location}")
+s.never(Tiled=5)  # every tile at once, which the four layers show together
 stage("blankRoom-tiles-stage1", Camera((0, 1.5, -0.2), (0, 1.6, 3), 76), Setting=6, Tiled=5)

@@ -2,6 +2,7 @@ import plates
 
 plates.add_decals(decal)
 defaults(LoadedPlate="")
+framing("Alone")  # the close-up sees one console, with the others taken away
 
 SCANLINES = "".join(f'<path d="M0 {y}h120" stroke="#000" stroke-width=".5" opacity=".22"/>' for y in range(1, 90, 2))
 

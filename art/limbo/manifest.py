@@ -3,6 +3,9 @@ import plates
 
 plates.add_decals(decal, ["house", "castle", "arcade", "temple", "restaurant", "alley", "hotel", "underpass"])
 
+# The menu, the hub and the rooms between the memories are places of their own in one scene.
+framing("DoorOpen", "PlatesHung")
+
 ON_THE_PATH = Camera((0, 1.35, -2), (0, 1.15, 3), 76)
 THROUGH_A_DOOR = Camera((0, 1.35, -2), (0, 1.15, 3), 24)
 

@@ -12,6 +12,14 @@ void CloseUp::onBuild() {
         mivra.locations->setArea(area);
     mivra.theatre->setPreviousStageName(_parent);
     Script::onBuild();
+    showWayOut();
+}
+
+/// A close-up that sees the location's way out draws the door shut as its layer "doorClosed", over the open doorway.
+void CloseUp::showWayOut() const {
+    const Location* location = Location::ofStage(stage->getName());
+    if (location && stage->getProp(closedDoor) && isSet(doorFlagOf(location->stageName())))
+        hide({closedDoor});
 }
 
 } // namespace game

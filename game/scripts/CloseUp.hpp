@@ -17,6 +17,10 @@ protected:
     std::string_view parent() const { return _parent; }
 
 private:
+    static constexpr std::string_view closedDoor = "doorClosed";
+
+    void showWayOut() const;
+
     std::string _parent;
 };
 

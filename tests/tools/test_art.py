@@ -231,6 +231,19 @@ class Gaps(unittest.TestCase):
         found = self.gaps(framed)
         self.assertEqual(sorted(each.partition(" at ")[0] for each in found),
                          ["wall-glinting shows Placed=1", "wall-near shows Glint=1"], found)
+        framing = [each.partition(" at ")[0] for each in self.gaps("framing('Glint')\n" + framed)]
+        self.assertEqual(framing, ["wall-glinting shows Placed=1"])
+        # Framed in two switches, one of which its own layer sets back: each changes on its own.
+        both = GAPS + 's = stage("wall-both", panel((0, 0, 0), 0.7, flat=True), Placed=1, Glint=1)\ns.layer("bare", Placed=0)\n'
+        self.assertEqual(sorted(each.partition(" at ")[0] for each in self.gaps(both)),
+                         ["wall-near shows Glint=1", "wall-near shows Placed=1"])
+
+    def test_the_first_doorway_picture_is_seen_part_done_and_must_show_what_it_sees(self):
+        near = 'portal_view("wall", panel((0.08, 0.04, 0), 0.2, flat=True){})\ns.layer("tile", Placed=1)\n'
+        found = self.gaps(GAPS + near.format(""))
+        self.assertEqual([each.partition(" at ")[0] for each in found], ["portal-wall shows Placed=1"], found)
+        self.assertEqual(self.gaps(GAPS + near.format(", never=dict(Placed=1)")), [])
+        self.assertEqual(self.gaps(GAPS + near.replace('"wall"', '"wallSolved"').format(", Placed=1")), [])
 
 
 if __name__ == "__main__":

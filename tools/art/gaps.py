@@ -47,12 +47,14 @@ class Gap:
 
 @dataclass
 class View:
-    """A camera of the location, the switches that it is seen in, and the states that it has pictures of."""
+    """A camera of the location, the switches that it is seen in, the states that it has pictures of, and those that
+    the game never shows it in."""
 
     name: str
     camera: object
     switches: dict
     shows: set  # of (switch, value), and (switch, None) for an animation that runs through values
+    unseen: set
     bounces: int = 1
     canvas: Rect = WHOLE
 
@@ -88,13 +90,22 @@ def states_of(location):
     """Every state that some picture or stage of the location shows, in the order of the manifest."""
     found = {}
     for stage in _stages(location):
-        # A stage that is framed in a state of its own, such as a chest seen open, is what the game shows in it.
-        if own := {name: value for name, value in stage.switches.items() if value != location.switches[name]}:
-            found.setdefault(State((), tuple(sorted(own.items()))))
-        for entry in stage.entries:
-            for state in [] if entry.passing else _states_of(entry):
-                found.setdefault(state)
+        shown = [state for entry in stage.entries if not entry.passing for state in _states_of(entry)]
+        for state in _framed_in(stage, shown) + shown:
+            found.setdefault(state)
     return list(found)
+
+
+def _framed_in(stage, shown):
+    """A stage that is framed in a state of its own, such as a chest seen open, is what the game shows in it. A switch
+    that one of its own pictures sets back, such as a door drawn shut over the open doorway, changes on its own."""
+    location = stage.location
+    own = {name: value for name, value in stage.switches.items()
+           if value != location.switches[name] and name not in location.framings}
+    undone = {name for state in shown for name, _ in state.shown}
+    alone = [State((), ((name, value),)) for name, value in own.items() if name in undone]
+    together = tuple(sorted((name, value) for name, value in own.items() if name not in undone))
+    return alone + ([State((), together)] if together else [])
 
 
 def _stages(location):
@@ -102,24 +113,32 @@ def _stages(location):
 
 
 def views_of(location):
-    """Each stage, and each doorway preview of the location as it is left solved. The first preview shows the
-    location as it is found, which is what its switches' defaults say."""
+    """Each stage, and each doorway preview of the location. The first preview is seen while the location is part
+    done, from the one before it, so it must show every state that it sees; a solved one shows the states it is set
+    in."""
     def shown_in(stage):
-        unseen = {(name, value) for name, values in stage.unseen.items() for value in values}
-        return unseen | {pair for entry in stage.entries for pair in _shown_by(entry)}
+        return {pair for entry in stage.entries for pair in _shown_by(entry)}
 
-    views = [View(stage.name, stage.camera, dict(stage.switches), shown_in(stage), stage.bounces) for stage in _stages(location)]
+    views = [View(stage.name, stage.camera, dict(stage.switches), shown_in(stage), _pairs(stage.unseen), stage.bounces)
+             for stage in _stages(location)]
     for target in location.targets:
         maker = getattr(target, "maker", None)
-        if isinstance(maker, pictures.PortalView) and target.name.endswith("Solved"):
+        if isinstance(maker, pictures.PortalView):
             photograph = maker.photograph
-            views.append(View(target.name, photograph.subject, dict(photograph.switches), set(photograph.switches.items()),
-                              0, Rect.centred(0, 0, *photograph.size)))
+            shown = set(photograph.switches.items()) if "Solved" in target.name else set()
+            views.append(View(target.name, photograph.subject, dict(photograph.switches), shown, _pairs(maker.unseen), 0,
+                              Rect.centred(0, 0, *photograph.size)))
     return views
+
+
+def _pairs(unseen):
+    return {(name, value) for name, values in unseen.items() for value in values}
 
 
 def _tried(view, state, defaults):
     """The switches of the pair of renders that lay the state on the view, or None if the view cannot be in it."""
+    if view.unseen & {*state.beneath, *state.shown}:
+        return None  # the game shows another picture in that state
     before = {**dict(state.beneath), **view.switches}
     if any(before[name] != value for name, value in state.beneath):
         return None  # the view is framed in another state than the one beneath

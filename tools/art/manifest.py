@@ -213,12 +213,13 @@ class Location:
         self.name = name
         self.folder = ART / name
         self.switches = {}
+        self.framings = set()  # switches that only frame a view, never a state of the game
         self.decals = {}
         self.targets = []  # stages and pictures
         manifest = self.folder / "manifest.py"
         if not manifest.exists():
             raise ArtError(f"there is no {manifest}")
-        words = [self.stage, self.defaults, self.svg, self.decal, self.icon, self.picture, self.painting, self.portal_view,
+        words = [self.stage, self.defaults, self.framing, self.svg, self.decal, self.icon, self.picture, self.painting, self.portal_view,
                  self.film, self.flashback, self.diary, Camera, panel, box, patch, placed, quad, drawing]
         scope = {word.__name__: word for word in words} | {"rect": Rect.centred, "world": World, "DENSITY": DENSITY}
         exec(compile(manifest.read_text(), manifest, "exec"), scope)
@@ -256,6 +257,11 @@ class Location:
     def defaults(self, **switches):
         self.switches.update(switches)
 
+    def framing(self, *switches):
+        """Switches that only frame a view, such as a vignette or a door held open for one stage: a stage set in one
+        shows no state of the game that other views must follow."""
+        self.framings.update(switches)
+
     def stage(self, name, camera=None, frame=None, exposure=1, bounces=1, polish=1, background=True, **keys):
         camera = replace(camera, frame=frame) if frame else camera
         stage = Stage(name, camera, self.take_switches(keys), exposure, bounces, polish, keys, self)
@@ -286,9 +292,11 @@ class Location:
         maker = Film(still, animate, digest(inspect.getsource(animate)))
         self.targets.append(Picture("film-" + path.rpartition("/")[2].partition(".")[0], path, maker))
 
-    def portal_view(self, name, subject, exposure=1, **switches):
+    def portal_view(self, name, subject, exposure=1, never=None, **switches):
+        """`never`: states in which the game shows another doorway picture, as for `Stage.never`."""
         maker = pictures.Photograph(subject, pictures.PORTAL_SIZE, self.take_switches(switches), exposure)
-        self._picture(f"portal-{name}", f"roomPortal/{name}.png", pictures.PortalView(maker))
+        unseen = {name: set(each) if _is_series(each) else {each} for name, each in self.take_switches(never or {}).items()}
+        self._picture(f"portal-{name}", f"roomPortal/{name}.png", pictures.PortalView(maker, unseen))
 
     def flashback(self, name, subject, exposure=1, **switches):
         photograph = pictures.Photograph(subject, FRAME, self.take_switches(switches), exposure, soft=True)

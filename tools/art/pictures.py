@@ -76,6 +76,7 @@ class Painting:
 @dataclass
 class PortalView:
     photograph: Photograph
+    unseen: dict = field(default_factory=dict, repr=False)  # states in which the game shows another picture
 
     def make(self, renderer, quality):
         """Misted towards the door frame."""

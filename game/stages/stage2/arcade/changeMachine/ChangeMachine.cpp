@@ -13,7 +13,6 @@ private:
 
     void build() override {
         hideIf(!areCoinsInTray(*this), {"coins"});
-        hideIf(isSet(mainDoorUnlocked), {"doorClosed"});
         showIf(isSet(pendrowUnlocked), {"pendrowWon", "hatchOpen"});
         onUse("5Note", [this] {
             useUp("5Note");

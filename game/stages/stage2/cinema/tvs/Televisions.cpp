@@ -14,7 +14,6 @@ private:
     static constexpr double warmUpTime = 100;
 
     void build() override {
-        hideIf(isSet(mainDoorUnlocked), {"doorClosed"});
         showTrailers(isSet(tvsEnabled));
         if (isSet(tvsEnabled))
             playTvSound(tvVolume);

@@ -10,7 +10,6 @@ public:
 
 private:
     void build() override {
-        hideIf(isSet(mainDoorUnlocked), {"doorClosed"});
         showOnly("coin", "colour", get(currentCoin));
         if (isSet(pipeFilled))
             return;
