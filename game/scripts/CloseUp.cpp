@@ -15,11 +15,17 @@ void CloseUp::onBuild() {
     showWayOut();
 }
 
-/// A close-up that sees the location's way out draws the door shut as its layer "doorClosed", over the open doorway.
+/// A close-up that sees the location's way out shows it open once it is: with the layer "exitOpen" over a door that it
+/// is drawn with, or without the layer "doorClosed" that it draws over the open doorway.
 void CloseUp::showWayOut() const {
     const Location* location = Location::ofStage(stage->getName());
-    if (location && stage->getProp(closedDoor) && isSet(doorFlagOf(location->stageName())))
-        hide({closedDoor});
+    if (!location)
+        return;
+    const bool isOpen = isSet(doorFlagOf(location->stageName()));
+    if (stage->getProp(openDoor))
+        showIf(isOpen, {openDoor});
+    if (stage->getProp(closedDoor))
+        showIf(!isOpen, {closedDoor});
 }
 
 } // namespace game

@@ -17,7 +17,7 @@ protected:
     std::string_view parent() const { return _parent; }
 
 private:
-    static constexpr std::string_view closedDoor = "doorClosed";
+    static constexpr std::string_view openDoor = "exitOpen", closedDoor = "doorClosed";
 
     void showWayOut() const;
 
