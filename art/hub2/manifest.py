@@ -82,4 +82,5 @@ s.flat("screen", {name: drawing(120, 90, memory_screen(name)) for name in LOCATI
 s.prop("plate", states_in(f"{s.folder}/plateLit", LOCATIONS), on=SOCKET, name="memory plate", verb="pickUp", alpha=0.01)
 s.states("plateLit", LoadedPlate=list(LOCATIONS), within=SOCKET)
 
-portal_view("hub2", Camera((0, 1.6, -1.6), (0, 1.75, 3), 27), FaceLit=1)
+# Seen from the way out of an area, once all four memories are in: the sleeper, and none of the consoles' faces.
+portal_view("hub2", Camera((0, 1.5, -1.6), (0, 3.05, 3), 18), FaceLit=1, AllLive=1)

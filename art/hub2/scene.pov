@@ -73,7 +73,8 @@ union {
   }
 #end
 
-// Glass conduits: number 0 from the door to the first console, and 4 from the last one up to the sleeper.
+// Glass conduits: number 0 from the door to the first console, and 4 from the last one up to the sleeper. LiveConduit
+// lights one, and AllLive every one, as when all four memories are in.
 #macro Conduit(Number)
   #local X = (Number - 2)*ConsolePitch;
   #switch (Number)
@@ -81,7 +82,7 @@ union {
     #case (4) #local route = array[4] { <X - .33, 2.08, 2.7>, <X - .15, 2.08, 2.7>, <X - .15, 2.85, 2.85>, <.66, 2.85, 2.9> } #break
     #else #local route = array[4] { <X - .33, 2.08, 2.7>, <X - .2, 2.16, 2.7>, <X + .2, 2.16, 2.7>, <X + .33, 2.08, 2.7> }
   #end
-  #if (LiveConduit = Number + 1) #local gas = Glow(Current, 3) #else #local gas = Gloss(<.4, .52, .52>) #end
+  #if (LiveConduit = Number + 1 | AllLive) #local gas = Glow(Current, 3) #else #local gas = Gloss(<.4, .52, .52>) #end
   object { BentTube(route, .02, .14, gas) no_radiosity }
 #end
 #for (number, 0, 4)
