@@ -62,6 +62,30 @@ class Paintings(unittest.TestCase):
                          {"tint/1.jpg": (200, 0, 0), "tint/2.jpg": (0, 0, 200)})
         self.assertEqual(made.density, project.DENSITY)
 
+    def test_a_painting_goes_stale_with_what_it_calls_and_nothing_else(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.enterContext(mock.patch.object(manifest, "ART", folder))
+        self.enterContext(mock.patch.object(sys, "path", [str(folder), *sys.path]))
+        (folder / "wall").mkdir()
+        (folder / "wall/scene.pov").write_text("")
+        (folder / "wall/tints.py").write_text("RED = 200\n")
+        paint = ("from wall import tints\n\ndef tint(): return {tint}\n\ndef other(): return 1\n\n"
+                 "def paint(view, rect):\n    return tint()\n\ns = stage('wall')\ns.painted('tint', paint)\n")
+
+        def fingerprint(**sources):
+            (folder / "wall/manifest.py").write_text(paint.format(**{"tint": "tints.RED", **sources}))
+            for module in ("wall", "wall.tints"):
+                sys.modules.pop(module, None)
+            location = manifest.Location("wall")
+            return location.picture_fingerprint(location.targets[0], location.targets[0].entries[-1])
+
+        first = fingerprint()
+        self.assertNotEqual(fingerprint(tint="tints.RED + 1"), first)
+        paint = paint.replace("return 1", "return 2")
+        self.assertEqual(fingerprint(), first)
+        (folder / "wall/tints.py").write_text("RED = 201\n")
+        self.assertNotEqual(fingerprint(), first)
+
     def test_states_painted_at_the_coarser_density_are_kept_at_it(self):
         made = self.paint(project.COARSE)
         self.assertEqual(made.density, project.COARSE)

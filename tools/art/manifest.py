@@ -10,6 +10,7 @@ import string
 import sys
 from collections import Counter
 from dataclasses import dataclass, field, replace
+from pathlib import Path
 
 from . import pictures, props
 from .film import Film
@@ -53,6 +54,39 @@ def quad(centre, width, height, right=(1, 0, 0), up=(0, 1, 0)):
 def drawing(width, height, body):
     return Drawing(f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
                    f'viewBox="0 0 {width} {height}" preserveAspectRatio="none">{body}</svg>')
+
+
+def _behaviour(function):
+    """A digest of a function's source and of the sources of what it calls that is the art's own: the manifest's other
+    functions, and the modules of the location and the kit. So a picture that the function makes goes stale with
+    an edit to any of them, and with no other edit of the manifest."""
+    parts, seen, waiting = [], set(), [function]
+    while waiting:
+        thing = waiting.pop()
+        if id(thing) in seen:
+            continue
+        seen.add(id(thing))
+        parts.append(inspect.getsource(thing))
+        if inspect.ismodule(thing):
+            continue
+        codes, names = [thing.__code__], set()
+        while codes:
+            code = codes.pop()
+            names.update(code.co_names)
+            codes += [each for each in code.co_consts if inspect.iscode(each)]
+        cells = [cell.cell_contents for cell in thing.__closure__ or ()]
+        for value in cells + [thing.__globals__.get(name) for name in sorted(names)]:
+            if (inspect.isfunction(value) or inspect.ismodule(value)) and _is_art(value):
+                waiting.append(value)
+    return digest(*parts)
+
+
+def _is_art(thing):
+    try:
+        file = Path(inspect.getsourcefile(thing)).resolve()
+    except TypeError:  # built in
+        return False
+    return any(file.is_relative_to(folder.resolve()) for folder in (ART, KIT))
 
 
 def _between(start, end, share):
@@ -160,7 +194,7 @@ class Stage:
         self.cutout("portalFrame", doorway, **switches)
 
     def painted(self, id, paint, on=WHOLE, time=3, **keys):
-        self._add(id, props.Painted(paint, digest(inspect.getsource(paint)), self._object(on), time), keys)
+        self._add(id, props.Painted(paint, _behaviour(paint), self._object(on), time), keys)
 
     def prop(self, id, visual, at=(0, 0), on=None, **keys):
         self._add(id, props.Plain(visual, self._point(at), self._object(on)), keys)
@@ -285,11 +319,11 @@ class Location:
         self.targets.append(Picture("picture-" + path.rpartition("/")[2].partition(".")[0], path, maker))
 
     def painting(self, name, path, paint):
-        self.targets.append(Picture(f"painting-{name}", path, pictures.Painting(paint, digest(inspect.getsource(paint)))))
+        self.targets.append(Picture(f"painting-{name}", path, pictures.Painting(paint, _behaviour(paint))))
 
     def film(self, path, animate, camera, size=FRAME, exposure=1, **switches):
         still = pictures.Photograph(camera, size, self.take_switches(switches), exposure)
-        maker = Film(still, animate, digest(inspect.getsource(animate)))
+        maker = Film(still, animate, _behaviour(animate))
         self.targets.append(Picture("film-" + path.rpartition("/")[2].partition(".")[0], path, maker))
 
     def portal_view(self, name, subject, exposure=1, never=None, **switches):
