@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace test {
@@ -141,18 +142,43 @@ enum SlotAfterKill { Neither = 1, OldGame, ImportedGame };
     std::_Exit(summary == before ? OldGame : summary == imported ? ImportedGame : Neither);
 }
 
+/// What a game that imports over another does, learnt by playing it through once unkilled.
+struct Rehearsal {
+    std::string before, document, imported;
+    int steps = 0;
+};
+
+/// A process of a death test runs its test again from the start. So the test's own process rehearses, and keeps what
+/// it found in a file for those of the kills, each of which would otherwise play all of it again.
+Rehearsal rehearse(const std::string& folder) {
+    const std::string kept = folder + ".json";
+    if (!GTEST_FLAG_GET(internal_run_death_test).empty()) {
+        std::ifstream file(kept);
+        const platform::Value found = platform::Value::parse(std::string(std::istreambuf_iterator<char>(file), {}));
+        return {found["before"].text(), found["document"].text(), found["imported"].text(),
+                int(found["steps"].integer())};
+    }
+    Rehearsal rehearsal;
+    rehearsal.before = gameAtArea(folder, 1).second;
+    std::tie(rehearsal.document, rehearsal.imported) = gameAtArea(folder, 3);
+    importOver(folder, rehearsal.document, [&] { ++rehearsal.steps; });
+    std::ofstream(kept) << platform::Value(platform::Value::Map{{"before", rehearsal.before},
+                                                                {"document", rehearsal.document},
+                                                                {"imported", rehearsal.imported},
+                                                                {"steps", rehearsal.steps}})
+                               .toJson();
+    return rehearsal;
+}
+
 /// Each kill ends a process of its own at one step of one write, and the next run reads the slot. By default each step
 /// is taken once; VELMARINE_KILLS gives the number of kills, which go round the steps.
 TEST(KilledWhileImporting, TheSlotHoldsTheOldGameOrTheImportedOneWhole) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string disk = diskFrom("VELMARINE_IMPORT_KILL_DISK", "velmarine-import-kill");
-    // Each process runs these again, and must leave the slot of the kills as it is.
+    // The slot of the unkilled import, which is not the one of the kills.
     const std::string rehearsal = disk + "-rehearsal";
-    const std::string before = gameAtArea(rehearsal, 1).second;
-    const auto [document, imported] = gameAtArea(rehearsal, 3);
+    const auto [before, document, imported, steps] = rehearse(rehearsal);
     ASSERT_NE(before, imported);
-    int steps = 0;
-    importOver(rehearsal, document, [&] { ++steps; });
     ASSERT_GT(steps, 0);
 
     std::map<int, int> outcomes;
@@ -178,6 +204,7 @@ TEST(KilledWhileImporting, TheSlotHoldsTheOldGameOrTheImportedOneWhole) {
                              outcomes[ImportedGame], outcomes[Neither]);
     fs::remove_all(disk);
     fs::remove_all(rehearsal);
+    fs::remove(rehearsal + ".json");
 }
 
 } // namespace
