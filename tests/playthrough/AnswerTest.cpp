@@ -1,5 +1,6 @@
 // With the sound off, every action still has to be answered: by a caption, a notification, a change of stage, a
-// visible change or an item taken, and a pickup always says what was taken. This sweep tries every prop that offers a
+// visible change or an item taken, and a pickup always says what was taken. A thing that is only shown for a moment,
+// such as a refusal on a display, does not count. This sweep tries every prop that offers a
 // verb, and every item that can be held there on each such prop and on empty space, in every stage that the player can
 // reach in a place, as it is first entered and as it is once solved. With VELMARINE_SWEEP_LOG set, it prints every
 // action with its answer.
@@ -316,6 +317,8 @@ private:
     struct Target {
         std::string description;
         Point point;
+        /// The ID of the prop there, if any.
+        std::string prop;
     };
 
     std::vector<std::string> sweepStage(const std::string& stage) {
@@ -382,7 +385,7 @@ private:
             std::string description = fmt::format("'{}' ({})", prop->getID(), phrase);
             if (prop->index())
                 description = fmt::format("'{}' {} ({})", prop->getID(), prop->index(), phrase);
-            targets.push_back({description, *point});
+            targets.push_back({description, *point, prop->getID()});
         }
         return targets;
     }
@@ -417,6 +420,9 @@ private:
         _game.mouseDown();
         _game.step(3);
         const bool isPressShown = differs(before, look(), _restless);
+        // The look of the press, such as a button drawn down, is the thing's own and no answer that comes and goes.
+        std::ranges::copy(shownProps(), std::inserter(_shownBefore, _shownBefore.end()));
+        _shownBefore.insert(target.prop);
         _game.mouseUp();
         return watch(before, isPressShown);
     }
@@ -480,6 +486,19 @@ private:
             _stage = &_game.stage();
             _restless = lookAround();
         }
+        _shownBefore = shownProps();
+    }
+
+    /// The IDs of the props of the stage that can be seen.
+    std::set<std::string> shownProps() {
+        std::set<std::string> shown;
+        mivra::Stage* stage = _game.mivra().theatre->getCurrentStage();
+        if (!stage || stage != _stage)
+            return shown;
+        for (Prop* prop : stage->getProps())
+            if (prop->isVisible() && prop->getVisual() && prop->getVisual()->alpha > 0.05f)
+                shown.insert(prop->getID());
+        return shown;
     }
 
     std::vector<std::string> look() {
@@ -508,6 +527,7 @@ private:
         mivra::Core& core = _game.mivra();
         bool hasSpoken = false;
         bool isLookChanged = isPressShown;
+        std::set<std::string> flashed;
         const auto isNewCaption = [&] {
             return std::ranges::any_of(_shown, [&](const std::string& text) { return text != _captionBefore; });
         };
@@ -539,8 +559,19 @@ private:
             if (_game->input.keyboardFocus() != _focus)
                 return {Answer::Look, ""};
             isLookChanged |= differs(before, look(), _restless);
+            const std::set<std::string> shown = shownProps();
+            std::ranges::set_difference(shown, _shownBefore, std::inserter(flashed, flashed.end()));
             _game.step(framesPerLook);
         }
+        // A thing shown for a moment, such as a refusal lit on a display, is missed by a person who looks elsewhere
+        // for that moment, and has said nothing once it is gone again; nor does the press that showed on what was
+        // pressed stand in for it. What stays changed still answers, and so do the pressed thing and its like, such as
+        // a row of lamps that lights and goes out again.
+        const std::set<std::string> shown = shownProps();
+        const bool hasFlashed =
+            std::ranges::any_of(flashed, [&](const std::string& prop) { return !shown.contains(prop); });
+        if (hasFlashed && !differs(before, look(), _restless))
+            return {Answer::None, ""};
         return {isLookChanged ? Answer::Look : Answer::None, ""};
     }
 
@@ -600,6 +631,7 @@ private:
     std::vector<std::string> _held;
     std::vector<std::string> _shown;
     std::string _captionBefore;
+    std::set<std::string> _shownBefore;
     std::string _arrivalCaption;
     const void* _focus = nullptr;
     Restlessness _restless;
