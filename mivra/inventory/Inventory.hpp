@@ -70,8 +70,8 @@ public:
     ItemIDs getItemsForDisplay() const;
     bool hasItemsForDisplay() const;
 
-    /// Applies every combination that lists both items.
-    void combine(std::string_view itemA, std::string_view itemB);
+    /// Applies every combination that lists both items; false when none does.
+    bool combine(std::string_view itemA, std::string_view itemB);
     void tryAutoCombine(std::string_view itemID);
 
     /// False, leaving nothing selected, when the item has no icon: open the bar first.

@@ -310,6 +310,7 @@ public:
                     queue.push_back(found);
         }
         EXPECT_GT(seen.size(), 1u) << _place.name << " " << _state << " led nowhere";
+        sweepSatchel();
         return _silences;
     }
 
@@ -356,6 +357,30 @@ private:
             }
         }
         return {leadsTo.begin(), leadsTo.end()};
+    }
+
+    /// Every item that can be held in the place dropped on every other in the bar, the same wherever it is done.
+    void sweepSatchel() {
+        mivra::Inventory& inventory = *_game.mivra().inventory;
+        const std::string& stage = _place.firstStage;
+        restore(stage);
+        const auto isDraggable = [&](const std::string& item) {
+            const mivra::ItemDefinition* definition = inventory.getItem(item);
+            return definition && definition->isDraggable();
+        };
+        std::vector<std::string> held;
+        std::ranges::copy_if(inventory.getItemsForDisplay(), std::back_inserter(held), [&](const std::string& item) {
+            return std::ranges::count(_placeItems, item) && isDraggable(item);
+        });
+        // Combining is the same either way round.
+        for (std::size_t i = 0; i < held.size(); ++i)
+            for (std::size_t j = i + 1; j < held.size(); ++j) {
+                if (!inventory.isItemCurrentlyHeld(held[i]) || !inventory.isItemCurrentlyHeld(held[j]))
+                    restore(stage);
+                const Answer answer = combine(held[i], held[j]);
+                note(answer, stage, fmt::format("{} on {} in the bar", held[i], held[j]));
+                restoreIfChanged(stage, answer);
+            }
     }
 
     void note(Answer answer, const std::string& stage, const std::string& action) {
@@ -431,9 +456,7 @@ private:
         mivra::Inventory& inventory = *_game.mivra().inventory;
         prepare(target.point);
         const std::vector<std::string> before = look();
-        if (!inventory.isOpen())
-            _game.click(_game.mivra().hud->getButton("inventory-closed")->contentBounds().centre());
-        _game.waitUntil([&] { return inventory.isOpen() && !inventory.isTransitioning(); });
+        openBar();
         const std::optional<platform::Bounds> icon = inventory.getIconBounds(item);
         if (!icon) {
             ADD_FAILURE() << "No icon for " << item;
@@ -466,6 +489,35 @@ private:
         _game.step(6);
         _game.mouseUp();
         return watch(before, false);
+    }
+
+    Answer combine(const std::string& item, const std::string& other) {
+        mivra::Inventory& inventory = *_game.mivra().inventory;
+        openBar();
+        const std::optional<platform::Bounds> from = inventory.getIconBounds(item);
+        const std::optional<platform::Bounds> onto = inventory.getIconBounds(other);
+        if (!from || !onto) {
+            ADD_FAILURE() << "No icon for " << item << " or " << other;
+            return Answer::Caption;
+        }
+        prepare(from->centre());
+        const std::vector<std::string> before = look();
+        _game.mouseDown();
+        for (int step = 1; step <= 6; ++step)
+            _game.moveMouse(from->centre() + (onto->centre() - from->centre()) * (float(step) / 6));
+        _game.step(2);
+        _game.mouseUp();
+        // The stage behind the bar is not what a combination changes, and it may flicker by itself meanwhile: a
+        // combination answers in words, or with what it puts in the bar.
+        const Answer answer = watch(before, false).first;
+        return answer == Answer::Look ? Answer::None : answer;
+    }
+
+    void openBar() {
+        mivra::Inventory& inventory = *_game.mivra().inventory;
+        if (!inventory.isOpen())
+            _game.click(_game.mivra().hud->getButton("inventory-closed")->contentBounds().centre());
+        _game.waitUntil([&] { return inventory.isOpen() && !inventory.isTransitioning(); });
     }
 
     /// Moves the pointer there and lets whatever was going on end.
