@@ -66,6 +66,8 @@ struct Place {
     /// The items that the player can hold there. Read from the stages only when the place is swept, since tests are
     /// listed before any runs.
     std::function<std::vector<std::string>()> items;
+    /// States between, by name, in which the place offers what neither of those does.
+    std::vector<std::pair<std::string, std::function<void(Player&)>>> midway = {};
 };
 
 void PrintTo(const Place& place, std::ostream* stream) {
@@ -213,7 +215,12 @@ std::vector<Place> allPlaces() {
          .items =
              [] {
                  return joined({"stage1Key", "stage2Key"}, joined(platesOf(1), platesOf(2)));
-             }});
+             },
+         // Only a console that holds a plate gives it back.
+         .midway = {{"with its consoles loaded", [](Player& player) {
+                         player.resumeAtArea(1);
+                         player.inOneGo([&] { enterLoop(player, trueOrder(1)); });
+                     }}}});
     return places;
 }
 
@@ -701,6 +708,11 @@ TEST_P(Answers, EveryActionIsAnsweredInWords) {
         Player player;
         place.enter(player);
         std::ranges::move(Sweep(player, place, "as first entered").run(), std::back_inserter(silences));
+    }
+    for (const auto& [state, reach] : place.midway) {
+        Player player;
+        reach(player);
+        std::ranges::move(Sweep(player, place, state).run(), std::back_inserter(silences));
     }
     if (place.solve) {
         Player player;
