@@ -303,6 +303,12 @@ void Script::pickUpSilently(IDs items) {
         mivra.inventory->pickupItem(item, true);
 }
 
+void Script::putBackInSatchel(std::string_view item) {
+    pickUpSilently({item});
+    if (const mivra::ItemDefinition* definition = mivra.inventory->getItem(item))
+        say(mivra.inventory->pickupCaption(*definition));
+}
+
 void Script::handOut(IDs items, std::string_view caption) {
     pickUpSilently(items);
     play("inventory-pickupItem");

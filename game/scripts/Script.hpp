@@ -158,6 +158,8 @@ protected:
     /// With its caption and sound, and perhaps a save: store the flags first.
     void pickUp(std::string_view item);
     void pickUpSilently(IDs items);
+    /// Without the popup, the cue and the save of a pickup, but saying what was taken as a pickup does.
+    void putBackInSatchel(std::string_view item);
     /// Several items, or one with a story, under a caption of their own.
     void handOut(IDs items, std::string_view caption);
     void useUp(std::string_view item);

@@ -102,6 +102,11 @@ void InputRouter::showCursorAt(Point position) {
 
 void InputRouter::offerFramePointer(Point position) {
     const PointerEvent pointer{.position = position, .state = Brondel.Input.getFirstButtonState("interact")};
+    const std::optional<ButtonState> phase = interactPhase();
+    if (_framePress.follow(phase, mivra.frontend->isOpen())) {
+        mivra.frontend->input(pointer);
+        return;
+    }
     if (offer(pointer, {mivra.frontend.get(), mivra.cinematic.get(), mivra.hud.get()}))
         return;
     if (areHandsFree() && !mivra.photoAlbum->hasCanvas() && mivra.flyers->pointer(pointer))
@@ -110,7 +115,6 @@ void InputRouter::offerFramePointer(Point position) {
                         mivra.photoAlbum.get()}))
         return;
 
-    const std::optional<ButtonState> phase = interactPhase();
     if (mivra.inventory->input({position, phase == ButtonState::Pressed ? phase : std::nullopt}))
         return;
     if (!mivra.theatre->input({position, phase}) && phase == ButtonState::JustPressed)
@@ -165,6 +169,10 @@ void InputRouter::touch(const PointerEvent& event) {
 }
 
 bool InputRouter::offerTouch(const PointerEvent& event) {
+    if (_touchPress.follow(event.phase, mivra.frontend->isOpen())) {
+        mivra.frontend->input(event);
+        return true;
+    }
     if (offer(event, {mivra.frontend.get(), mivra.cinematic.get(), mivra.notifications.get(), mivra.photoAlbum.get(),
                       mivra.messages.get()}))
         return true;
@@ -241,6 +249,17 @@ void InputRouter::onEvent(const Event& event) {
 
 bool InputRouter::isListening() const {
     return !_splash.isActive() && !mivra.input->isDisabled();
+}
+
+bool InputRouter::MenuPress::follow(std::optional<ButtonState> phase, bool isMenuOpen) {
+    if (phase == ButtonState::JustPressed) {
+        isOn = isMenuOpen;
+        return false;
+    }
+    const bool isMenus = isOn && (phase == ButtonState::Pressed || phase == ButtonState::JustReleased);
+    if (phase != ButtonState::Pressed)
+        isOn = false;
+    return isMenus;
 }
 
 bool InputRouter::areHandsFree() const {

@@ -32,6 +32,15 @@ private:
         std::optional<Point> mouseAtJump;
     };
 
+    /// A press that began on the menu is the menu's until it is let go, also when what it pressed closed the menu:
+    /// the rest of it must not reach the stage that comes back.
+    struct MenuPress {
+        bool isOn = false;
+
+        /// Follows the press through its phase; true while the phase belongs to a press begun on the menu.
+        bool follow(std::optional<ButtonState> phase, bool isMenuOpen);
+    };
+
     void onTouch(const platform::TouchEvent& event);
     void touch(const PointerEvent& event);
     void tap(const TapEvent& event);
@@ -54,6 +63,9 @@ private:
     brondel::SettingKey _isTrailerMode{"debugTrailerModeEnabled"};
     std::optional<PointerEvent> _followedTouch;
     std::optional<ForcedPosition> _forced;
+    /// The touch and the frame's pointer each see the press, one after the other.
+    MenuPress _touchPress;
+    MenuPress _framePress;
     std::vector<Subscription> _subscriptions;
 };
 

@@ -249,10 +249,12 @@ void Inventory::tryAutoCombine(std::string_view itemID) {
     }
 }
 
-void Inventory::combine(std::string_view itemA, std::string_view itemB) {
+bool Inventory::combine(std::string_view itemA, std::string_view itemB) {
+    bool isCombined = false;
     for (const ItemCombination& combination : _combinations) {
         if (!combination.involves(itemA) || !combination.involves(itemB))
             continue;
+        isCombined = true;
         for (const std::string& itemID : combination.pickup)
             pickupItem(itemID);
         for (const std::string& itemID : combination.drop)
@@ -265,6 +267,7 @@ void Inventory::combine(std::string_view itemA, std::string_view itemB) {
             open(true);
         mivra.messages->show(combination.text);
     }
+    return isCombined;
 }
 
 void Inventory::giveItemsOfGroup(const std::string& group) {

@@ -47,6 +47,8 @@ public:
 
     void registerItem(std::string_view itemID, ItemDefinition definition = {});
     const ItemDefinition* getItem(std::string_view itemID) const;
+    /// What a pickup of the item that is not silent says, such as "I picked up a jam jar."
+    std::string pickupCaption(const ItemDefinition& item) const;
     const Items& getItems() const { return _items; }
     /// The default sheet when no name is given; null when there is no such sheet.
     std::shared_ptr<const platform::ImageSheet> getImageSheet(std::string_view name = {}) const;
@@ -70,8 +72,8 @@ public:
     ItemIDs getItemsForDisplay() const;
     bool hasItemsForDisplay() const;
 
-    /// Applies every combination that lists both items.
-    void combine(std::string_view itemA, std::string_view itemB);
+    /// Applies every combination that lists both items; false when none does.
+    bool combine(std::string_view itemA, std::string_view itemB);
     void tryAutoCombine(std::string_view itemID);
 
     /// False, leaving nothing selected, when the item has no icon: open the bar first.
@@ -139,7 +141,6 @@ private:
     void onEvent(const Event& event);
     void registerCommands();
     void announce(const ItemDefinition& item, std::string_view message, bool noItemSound);
-    std::string pickupCaption(const ItemDefinition& item) const;
     void giveItemsOfGroup(const std::string& group);
     void pickupInitialItems();
     void reopenBar();

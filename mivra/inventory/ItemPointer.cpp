@@ -15,6 +15,7 @@
 #include "mivra/libs/maths/Maths.hpp"
 #include "mivra/libs/random/Random.hpp"
 #include "mivra/libs/settings/Settings.hpp"
+#include "mivra/messages/Messages.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "mivra/theatre/Theatre.hpp"
 
@@ -31,7 +32,8 @@ ItemPointer::ItemPointer(const Context& context, InventoryBar& bar, ActionPhrase
       _phrase(phrase),
       _popup(popup),
       _draggingMargin(config["draggingMargin"].real()),
-      _invalidUseSounds(config["sounds"]["invalidUse"].texts()) {}
+      _invalidUseSounds(config["sounds"]["invalidUse"].texts()),
+      _noCombinationText(config["noCombinationText"].text()) {}
 
 bool ItemPointer::isInteractDown() const {
     const brondel::ButtonStates states = Brondel.Input.getButtonStates("interact");
@@ -189,9 +191,11 @@ bool ItemPointer::pressInBar(Point point) {
 void ItemPointer::releaseInBar(InventoryIcon& icon) {
     const InventoryIcon* other = icon.isDragged() ? iconUnder(_position) : nullptr;
     icon.putBack();
-    if (other)
-        mivra.inventory->combine(icon.item.id, other->item.id);
-    else if (!icon.wasJustSelected)
+    if (other) {
+        // Without a word, an icon dropped on one that it does not go with would seem not to have been dropped.
+        if (!mivra.inventory->combine(icon.item.id, other->item.id) && !_noCombinationText.empty())
+            mivra.messages->show(_noCombinationText);
+    } else if (!icon.wasJustSelected)
         _bar.clearSelection();
     if (Brondel.Device.isMobile())
         _bar.setHovered(nullptr);

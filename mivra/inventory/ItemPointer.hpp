@@ -60,6 +60,8 @@ private:
     PickupPopup& _popup;
     float _draggingMargin;
     std::vector<std::string> _invalidUseSounds;
+    /// Said when an icon is dropped on another that no combination joins it with; nothing when empty.
+    std::string _noCombinationText;
     Click _click;
     Point _position;
     bool _isMagnifying = false;

@@ -59,7 +59,7 @@ private:
 };
 
 void addProbes(ScriptRegistry& scripts, Hooks& hooks) {
-    for (const char* stage : {"red", "blue", "note"})
+    for (const char* stage : {"red", "blue", "note", "curtain"})
         scripts.add<Probe>(stage, &hooks);
     scripts.addShared<Probe>("probe", &hooks);
 }

@@ -1,5 +1,6 @@
 // With the sound off, every action still has to be answered: by a caption, a notification, a change of stage, a
-// visible change or an item taken, and a pickup always says what was taken. This sweep tries every prop that offers a
+// visible change or an item taken, and a pickup always says what was taken. A thing that is only shown for a moment,
+// such as a refusal on a display, does not count. This sweep tries every prop that offers a
 // verb, and every item that can be held there on each such prop and on empty space, in every stage that the player can
 // reach in a place, as it is first entered and as it is once solved. With VELMARINE_SWEEP_LOG set, it prints every
 // action with its answer.
@@ -65,6 +66,8 @@ struct Place {
     /// The items that the player can hold there. Read from the stages only when the place is swept, since tests are
     /// listed before any runs.
     std::function<std::vector<std::string>()> items;
+    /// States between, by name, in which the place offers what neither of those does.
+    std::vector<std::pair<std::string, std::function<void(Player&)>>> midway = {};
 };
 
 void PrintTo(const Place& place, std::ostream* stream) {
@@ -212,7 +215,12 @@ std::vector<Place> allPlaces() {
          .items =
              [] {
                  return joined({"stage1Key", "stage2Key"}, joined(platesOf(1), platesOf(2)));
-             }});
+             },
+         // Only a console that holds a plate gives it back.
+         .midway = {{"with its consoles loaded", [](Player& player) {
+                         player.resumeAtArea(1);
+                         player.inOneGo([&] { enterLoop(player, trueOrder(1)); });
+                     }}}});
     return places;
 }
 
@@ -309,6 +317,7 @@ public:
                     queue.push_back(found);
         }
         EXPECT_GT(seen.size(), 1u) << _place.name << " " << _state << " led nowhere";
+        sweepSatchel();
         return _silences;
     }
 
@@ -316,6 +325,8 @@ private:
     struct Target {
         std::string description;
         Point point;
+        /// The ID of the prop there, if any.
+        std::string prop;
     };
 
     std::vector<std::string> sweepStage(const std::string& stage) {
@@ -355,6 +366,30 @@ private:
         return {leadsTo.begin(), leadsTo.end()};
     }
 
+    /// Every item that can be held in the place dropped on every other in the bar, the same wherever it is done.
+    void sweepSatchel() {
+        mivra::Inventory& inventory = *_game.mivra().inventory;
+        const std::string& stage = _place.firstStage;
+        restore(stage);
+        const auto isDraggable = [&](const std::string& item) {
+            const mivra::ItemDefinition* definition = inventory.getItem(item);
+            return definition && definition->isDraggable();
+        };
+        std::vector<std::string> held;
+        std::ranges::copy_if(inventory.getItemsForDisplay(), std::back_inserter(held), [&](const std::string& item) {
+            return std::ranges::count(_placeItems, item) && isDraggable(item);
+        });
+        // Combining is the same either way round.
+        for (std::size_t i = 0; i < held.size(); ++i)
+            for (std::size_t j = i + 1; j < held.size(); ++j) {
+                if (!inventory.isItemCurrentlyHeld(held[i]) || !inventory.isItemCurrentlyHeld(held[j]))
+                    restore(stage);
+                const Answer answer = combine(held[i], held[j]);
+                note(answer, stage, fmt::format("{} on {} in the bar", held[i], held[j]));
+                restoreIfChanged(stage, answer);
+            }
+    }
+
     void note(Answer answer, const std::string& stage, const std::string& action) {
         if (std::getenv("VELMARINE_SWEEP_LOG"))
             std::printf("%s (%s): %s gives %s\n", stage.c_str(), _state.c_str(), action.c_str(),
@@ -382,7 +417,7 @@ private:
             std::string description = fmt::format("'{}' ({})", prop->getID(), phrase);
             if (prop->index())
                 description = fmt::format("'{}' {} ({})", prop->getID(), prop->index(), phrase);
-            targets.push_back({description, *point});
+            targets.push_back({description, *point, prop->getID()});
         }
         return targets;
     }
@@ -417,6 +452,9 @@ private:
         _game.mouseDown();
         _game.step(3);
         const bool isPressShown = differs(before, look(), _restless);
+        // The look of the press, such as a button drawn down, is the thing's own and no answer that comes and goes.
+        std::ranges::copy(shownProps(), std::inserter(_shownBefore, _shownBefore.end()));
+        _shownBefore.insert(target.prop);
         _game.mouseUp();
         return watch(before, isPressShown);
     }
@@ -425,9 +463,7 @@ private:
         mivra::Inventory& inventory = *_game.mivra().inventory;
         prepare(target.point);
         const std::vector<std::string> before = look();
-        if (!inventory.isOpen())
-            _game.click(_game.mivra().hud->getButton("inventory-closed")->contentBounds().centre());
-        _game.waitUntil([&] { return inventory.isOpen() && !inventory.isTransitioning(); });
+        openBar();
         const std::optional<platform::Bounds> icon = inventory.getIconBounds(item);
         if (!icon) {
             ADD_FAILURE() << "No icon for " << item;
@@ -462,6 +498,35 @@ private:
         return watch(before, false);
     }
 
+    Answer combine(const std::string& item, const std::string& other) {
+        mivra::Inventory& inventory = *_game.mivra().inventory;
+        openBar();
+        const std::optional<platform::Bounds> from = inventory.getIconBounds(item);
+        const std::optional<platform::Bounds> onto = inventory.getIconBounds(other);
+        if (!from || !onto) {
+            ADD_FAILURE() << "No icon for " << item << " or " << other;
+            return Answer::Caption;
+        }
+        prepare(from->centre());
+        const std::vector<std::string> before = look();
+        _game.mouseDown();
+        for (int step = 1; step <= 6; ++step)
+            _game.moveMouse(from->centre() + (onto->centre() - from->centre()) * (float(step) / 6));
+        _game.step(2);
+        _game.mouseUp();
+        // The stage behind the bar is not what a combination changes, and it may flicker by itself meanwhile: a
+        // combination answers in words, or with what it puts in the bar.
+        const Answer answer = watch(before, false).first;
+        return answer == Answer::Look ? Answer::None : answer;
+    }
+
+    void openBar() {
+        mivra::Inventory& inventory = *_game.mivra().inventory;
+        if (!inventory.isOpen())
+            _game.click(_game.mivra().hud->getButton("inventory-closed")->contentBounds().centre());
+        _game.waitUntil([&] { return inventory.isOpen() && !inventory.isTransitioning(); });
+    }
+
     /// Moves the pointer there and lets whatever was going on end.
     void prepare(Point point) {
         mivra::Core& core = _game.mivra();
@@ -480,6 +545,19 @@ private:
             _stage = &_game.stage();
             _restless = lookAround();
         }
+        _shownBefore = shownProps();
+    }
+
+    /// The IDs of the props of the stage that can be seen.
+    std::set<std::string> shownProps() {
+        std::set<std::string> shown;
+        mivra::Stage* stage = _game.mivra().theatre->getCurrentStage();
+        if (!stage || stage != _stage)
+            return shown;
+        for (Prop* prop : stage->getProps())
+            if (prop->isVisible() && prop->getVisual() && prop->getVisual()->alpha > 0.05f)
+                shown.insert(prop->getID());
+        return shown;
     }
 
     std::vector<std::string> look() {
@@ -508,6 +586,7 @@ private:
         mivra::Core& core = _game.mivra();
         bool hasSpoken = false;
         bool isLookChanged = isPressShown;
+        std::set<std::string> flashed;
         const auto isNewCaption = [&] {
             return std::ranges::any_of(_shown, [&](const std::string& text) { return text != _captionBefore; });
         };
@@ -539,8 +618,19 @@ private:
             if (_game->input.keyboardFocus() != _focus)
                 return {Answer::Look, ""};
             isLookChanged |= differs(before, look(), _restless);
+            const std::set<std::string> shown = shownProps();
+            std::ranges::set_difference(shown, _shownBefore, std::inserter(flashed, flashed.end()));
             _game.step(framesPerLook);
         }
+        // A thing shown for a moment, such as a refusal lit on a display, is missed by a person who looks elsewhere
+        // for that moment, and has said nothing once it is gone again; nor does the press that showed on what was
+        // pressed stand in for it. What stays changed still answers, and so do the pressed thing and its like, such as
+        // a row of lamps that lights and goes out again.
+        const std::set<std::string> shown = shownProps();
+        const bool hasFlashed =
+            std::ranges::any_of(flashed, [&](const std::string& prop) { return !shown.contains(prop); });
+        if (hasFlashed && !differs(before, look(), _restless))
+            return {Answer::None, ""};
         return {isLookChanged ? Answer::Look : Answer::None, ""};
     }
 
@@ -600,6 +690,7 @@ private:
     std::vector<std::string> _held;
     std::vector<std::string> _shown;
     std::string _captionBefore;
+    std::set<std::string> _shownBefore;
     std::string _arrivalCaption;
     const void* _focus = nullptr;
     Restlessness _restless;
@@ -617,6 +708,11 @@ TEST_P(Answers, EveryActionIsAnsweredInWords) {
         Player player;
         place.enter(player);
         std::ranges::move(Sweep(player, place, "as first entered").run(), std::back_inserter(silences));
+    }
+    for (const auto& [state, reach] : place.midway) {
+        Player player;
+        reach(player);
+        std::ranges::move(Sweep(player, place, state).run(), std::back_inserter(silences));
     }
     if (place.solve) {
         Player player;

@@ -192,6 +192,26 @@ TEST_P(Hotel, TheMicrophoneIsTapedWhereItLies) {
     EXPECT_THAT(player.items(), testing::ElementsAre("tapedMicrophone"));
 }
 
+TEST_P(Hotel, TheMicrophoneIsTapedInTheSatchelToo) {
+    for (const char* item : {"crowbar", "tape", "gavil"})
+        player.game().mivra().inventory->pickupItem(item, true);
+    player.use("crowbar", "crate");
+    player.click("crate");
+    player.take("microphone", "microphone");
+
+    player.inOneGo([&] {
+        player.combine("gavil", "tape");
+        EXPECT_EQ(player.caption(), "Those two don't go together.");
+    });
+    EXPECT_TRUE(player.holds("gavil") && player.holds("tape"));
+
+    player.inOneGo([&] {
+        player.combine("tape", "microphone");
+        EXPECT_EQ(player.caption(), "I taped the button of the microphone down.");
+    });
+    EXPECT_THAT(player.items(), testing::UnorderedElementsAre("gavil", "tapedMicrophone"));
+}
+
 TEST_P(Hotel, ShowsFromEveryViewWhatHasBeenOpened) {
     const std::vector<std::string_view> keypad{"stage4-hotel-trolley", "stage4-hotel-trolley-keypad"};
     const std::vector<View> views{

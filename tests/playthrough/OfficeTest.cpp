@@ -275,6 +275,17 @@ TEST_P(Office, CallsThePieChartMonthlySpendingAtTheBar) {
     EXPECT_EQ(caption, "These must be monthly expenditures at the local bar.");
 }
 
+TEST_P(Office, SaysThatTheDrinksFileCannotBeDeletedForLongerThanTheScreenShowsIt) {
+    player.visit("stage3-office-deskRight");
+    player.visit("stage3-office-deskRight-computer");
+    player.inOneGo([&] {
+        player.click(with("button", "command", "delete"));
+        EXPECT_TRUE(player.sees("noDelete"));
+        EXPECT_THAT(player.caption(), testing::HasSubstr("cannot be deleted"));
+        player.waitUntil([&] { return player.sees("options"); }, "the menu back");
+    });
+}
+
 TEST_P(Office, SaysThatThePrintIsInTheTrayOnlyIfPaperWasIn) {
     const auto printAndRead = [&] {
         player.visit("stage3-office-deskRight");

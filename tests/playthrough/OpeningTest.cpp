@@ -90,11 +90,23 @@ TEST_P(Opening, ShowsTheLitLampsAndTheOpenedDoorInTheViewsThatSeeThem) {
                 testing::ElementsAre("startingRoom-table doorOpen", "startingRoom-bag doorOpen", "startingRoom lamp"));
 }
 
-TEST_P(Opening, ASecondPlateOnAConsoleGivesTheFirstBack) {
+TEST_P(Opening, ASecondPlateOnAConsoleGivesTheFirstBackAndSaysSo) {
     player.resumeAtArea(1);
     player.use("plateCastle", {"console", 2});
-    player.use("plateHouse", {"console", 2});
+    player.inOneGo([&] {
+        player.use("plateHouse", {"console", 2});
+        EXPECT_EQ(player.caption(), "I picked up the castle plate.");
+    });
     EXPECT_THAT(player.items(), UnorderedElementsAre("plateCastle", "plateSchool", "plateHospital"));
+
+    // The bar is closed in the console's close-up, and the plate taken out of it would vanish without a word.
+    player.click({"console", 2});
+    player.inOneGo([&] {
+        player.click("plate");
+        EXPECT_EQ(player.caption(), "I picked up the house plate.");
+    });
+    EXPECT_FALSE(player.sees("plateLit"));
+    EXPECT_TRUE(player.holds("plateHouse"));
 }
 
 TEST_P(Opening, LeavingTheMemoryRoomEarlyStillHandsOutTheNextPlates) {

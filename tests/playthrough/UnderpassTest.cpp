@@ -105,6 +105,8 @@ TEST_P(Underpass, TheHelpPointNeedsAllOfTheCellAndKeepsItsKeyForALaterVisit) {
             player.click("button");
             player.wait(100);
             EXPECT_TRUE(player.sees("voiceNotRecognised"));
+            // The display shows it for a second only; the caption says it for as long as it takes to read.
+            EXPECT_THAT(player.caption(), testing::HasSubstr("Voice not recognised"));
         });
         EXPECT_FALSE(player.flag(voiceControls, "hatchUnlocked")) << missing.name;
     }

@@ -224,6 +224,14 @@ void Player::useAt(std::string_view item, Point point) {
     finishStep(fmt::format("use {}", item));
 }
 
+void Player::combine(std::string_view item, std::string_view with) {
+    const Point onto = iconOf(with);
+    pressAt(iconOf(item));
+    moveTo(onto);
+    release();
+    finishStep(fmt::format("combine {} with {}", item, with));
+}
+
 void Player::select(std::string_view item) {
     if (_game.mivra().inventory->getCurrentlySelectedItemID() != item)
         clickAt(iconOf(item));

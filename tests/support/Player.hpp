@@ -72,6 +72,8 @@ public:
     /// On the middle of the scene, for a stage that takes the item anywhere.
     void use(std::string_view item);
     void useAt(std::string_view item, Point point);
+    /// Drops the icon of one item on that of another in the satchel.
+    void combine(std::string_view item, std::string_view with);
     /// Leaves the item selected.
     void select(std::string_view item);
     void drag(const Target& target, const Target& onto);

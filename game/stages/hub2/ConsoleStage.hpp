@@ -17,9 +17,10 @@ protected:
 
     StageOrder& order() const { return StageOrder::of(*stage); }
 
+    /// The plate goes back quietly, but says which it was: the bar is closed, and nothing shows where it went.
     void ejectPlate(int slot) {
         if (const Location* loaded = Location::named(order().getLoadedStage(slot)))
-            pickUpSilently({loaded->plate()});
+            putBackInSatchel(loaded->plate());
         order().unloadStage(slot);
     }
 

@@ -4,6 +4,7 @@
 #include "mivra/input/Input.hpp"
 #include "mivra/libs/cursor/Cursor.hpp"
 #include "mivra/libs/terminal/Terminal.hpp"
+#include "mivra/messages/Messages.hpp"
 #include "platform/files/Files.hpp"
 #include "platform/system/Window.hpp"
 #include "tests/mivra/frontend/MenuFixture.hpp"
@@ -31,6 +32,32 @@ TEST_F(FrontendTest, TheMenuReplacesTheStageAndGivesItBack) {
     click("Resume Game");
     EXPECT_EQ(game->stageName(), "blue");
     EXPECT_TRUE(core().hud->isVisible());
+}
+
+TEST_F(FrontendTest, AClickOnResumeIsTheMenusAloneAndNotTheStagesBeneathIt) {
+    open("mainMenu");
+    click("New Game");
+    // A stage that is a prop wherever it is pressed, so that it lies under the menu's button too.
+    game->enter("curtain");
+    game->pressKey("escape");
+    // What the stage's scripts are told of a touch, as well as its presses and releases.
+    hooks.action = [this](mivra::StageScript& script, const std::string& hook) {
+        if (hook == "stageTouch" || hook == "propTouch")
+            hooks.heard.push_back(script.stage->getName() + ":" + hook);
+    };
+    hooks.take();
+    click("Resume Game");
+    game->wait(500);
+    ASSERT_EQ(game->stageName(), "curtain");
+    const auto touched =
+        testing::AnyOf(testing::HasSubstr("press"), testing::HasSubstr("release"), testing::HasSubstr("Touch"));
+    EXPECT_THAT(hooks.take(), testing::Not(testing::Contains(touched)));
+    EXPECT_FALSE(core().messages->currentlyHasMessage());
+
+    // The next click is the stage's again.
+    game->click(fromCentre({0, 0}));
+    game->wait(100);
+    EXPECT_THAT(hooks.take(), testing::Contains("curtain:release curtain"));
 }
 
 TEST_F(FrontendTest, AnUnknownScreenStillRebuildsTheBackgroundOfAnOpenMenu) {

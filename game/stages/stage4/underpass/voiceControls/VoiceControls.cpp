@@ -63,6 +63,8 @@ private:
 
     void refuse() {
         play("generic-accessDenied");
+        // The display says it for a second only, where a glance elsewhere misses it.
+        say("|'Voice not recognised.' Nobody is speaking on the line from the cells.|");
         show({"voiceNotRecognised"});
         stage->performWithDelay(
             refusalTime, [this] { hide({"voiceNotRecognised"}); }, 1, "refusal");

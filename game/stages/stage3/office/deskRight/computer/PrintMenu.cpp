@@ -28,7 +28,7 @@ private:
         if (command == "print")
             print();
         else if (command == "delete")
-            showScreen("noDelete");
+            refuseToDelete();
         else if (command == "exit")
             goTo(stages::rightDesk);
         else if (command == "uv" || command == "colour")
@@ -46,6 +46,12 @@ private:
         showScreen("printing");
         if (!isSet(paperLoaded))
             say("|Sent, it says. But there's no paper in the printer to send it to.|");
+    }
+
+    /// The screen says it for a second only, where a glance elsewhere misses it.
+    void refuseToDelete() {
+        showScreen("noDelete");
+        say("|'Access denied. Some things cannot be deleted.' The drinks file stays, then.|");
     }
 
     void showScreen(std::string_view name) {
