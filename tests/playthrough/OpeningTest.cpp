@@ -101,6 +101,7 @@ TEST_P(Opening, ASecondPlateOnAConsoleGivesTheFirstBackAndSaysSo) {
 
     // The bar is closed in the console's close-up, and the plate taken out of it would vanish without a word.
     player.click({"console", 2});
+    EXPECT_EQ(player.prop("plate").getName(), "|house plate|");
     player.inOneGo([&] {
         player.click("plate");
         EXPECT_EQ(player.caption(), "I picked up the house plate.");

@@ -1,5 +1,6 @@
 #include "game/stages/hub2/ConsoleStage.hpp"
 #include "mivra/core/Core.hpp"
+#include "mivra/inventory/Inventory.hpp"
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/device/Device.hpp"
 
@@ -67,6 +68,9 @@ private:
         showIf(isLoaded, {"plate", "plateLit"});
         for (const char* id : {"screen", "plate", "plateLit"})
             prop(id).as<States>().setState(location);
+        if (const Location* loaded = Location::named(location))
+            if (const mivra::ItemDefinition* plate = mivra.inventory->getItem(loaded->plate()))
+                prop("plate").setName(plate->name);
 
         const auto picture = screen.getStates().find(location);
         if (picture == screen.getStates().end() || Brondel.Device.willGPUHaveIssuesWithCaptures() ||
