@@ -43,10 +43,10 @@ STRAYS = {1: ("apple", "StrayApple", None), 2: ("bird", "StrayBird", "AtScales")
           4: ("tree", "StrayTree", "AtShop")}
 
 
-def in_sight(s, frame, strays=(), run=(), shop=False, cabinet=False, key_box=False):
+def in_sight(s, frame, strays=(), run=(), shop=False, cabinet=False, key_box=False, exit=False):
     """What a view sees of the puzzles of other places: loose signs (by their numbers), the ball run's hatches (by their
-    sides) with the stones in them, the shop's hatch and lamp, the sign cabinet's hatch and the blue key box, each
-    placed from the frame that the scene declares it in, seen from the view's own."""
+    sides) with the stones in them, the shop's hatch and lamp, the sign cabinet's hatch, the blue key box and the way out
+    once it is open, each placed from the frame that the scene declares it in, seen from the view's own."""
     def where(thing, own):
         return world(placed(thing, own)) if own else thing if frame is None else world(thing)
 
@@ -65,6 +65,8 @@ def in_sight(s, frame, strays=(), run=(), shop=False, cabinet=False, key_box=Fal
         s.layer("signHatch", SignHatch=1, within=where(box((-0.27, -0.29, -0.38), (0.18, -0.1, 0)), "AtCabinet"))
     if key_box:
         s.layer("keyBoxOpen", BoxOpen=1, within=where(box((0.3, -0.15, -0.25), (0.67, 0.15, 0)), "AtCabinet"))
+    if exit:
+        s.layer("exitOpen", DoorShut=0, within=where("ExitWay", None))
 
 
 def stray_sign(s, number, trade, thing):
@@ -172,15 +174,16 @@ def scales():
     s.spot("scales", "ScalesBody", name="scales", description="The shop's own scales, one to five. They want something solid to weigh.")
     s.spot("cube", "TestWeight", name="iron cube", stage=f"{ALLEY}-scales-cube")
     stones(s, name="stone shape", verb="pickUp")
-    in_sight(s, "AtScales", strays=(1, 2, 3), run=(-1, 1), cabinet=True, key_box=True)
+    in_sight(s, "AtScales", strays=(1, 2, 3), run=(-1, 1), cabinet=True, key_box=True, exit=True)
     s.never(CabinetOpen=1, ShutterKey=1)  # the small key shows only through the cabinet's open door
 
     s = stage(f"{ALLEY}-scales-cube", Camera((0.24, 0.16, -0.56), (0.32, 0.075, -0.1), 62), frame="AtScales", exposure=1.25)
     s.spot("plate", "TestWeight", name="maker's plate", verb="read", description="'As the stone weighs, so the shutter rises.' Heavy stuff.")
     stray_sign(s, 3, "hand", "StrayHand")
-    # Seen past the cube, in the top corner: the tool finds where.
+    # Seen past the cube, in the top corner, or shining on it: the tool finds where.
     s.layer("runHatchRight", RunHatch=1)
     s.layer("signHatch", SignHatch=1)
+    s.layer("exitOpen", DoorShut=0)  # the doorway's light, caught by the cube
     s.never(CabinetOpen=1)
 
 
@@ -210,7 +213,7 @@ def ball_run():
     s = stage(f"{ALLEY}-pipes", panel((0, 0, 0), 2.1, distance=1, flat=True), frame="AtRun", exposure=1.35,
               physics={"gravity": {"x": 0, "y": 9.8}})
     s.spot("notice", rect(-193, -58, 76, 67), name="notice", verb="read", description="The ball has hoops to jump through. Don't we all.")
-    in_sight(s, "AtRun", cabinet=True)
+    in_sight(s, "AtRun", cabinet=True, exit=True)
     s.never(CabinetOpen=1)
     for side, id in ((-1, "hatchLeft"), (1, "hatchRight")):
         space = f"RunHatchSpace({side})"
@@ -257,6 +260,7 @@ def shutters():
                        for piece, turn, x in (("right", -6, -1.22), ("straight", 8, -0.9), ("left", 4, -0.6)))
     s.piece("pipes", f"union {{ {leaning} }}", name="pipes", verb="pickUp")
     stray_sign(s, 4, "tree", "StrayTree")
+    in_sight(s, "AtShop", exit=True)
 
 
 def cabinet():
@@ -288,9 +292,8 @@ def pictures():
     icon("ball", "RunBall")
     icon("shutterKey", "SmallKey", turn=(10, 15, 40))
     icon("alleyDoorKey", "ExitKey", turn=(10, 15, 40))
-    portal_view("alley", Camera((0.6, 1.5, -1.5), (1.9, 1.6, 3.5), 26), exposure=1.25)
-    portal_view("alleySolved", Camera((0.6, 1.5, -1.5), (1.9, 1.6, 3.5), 26), exposure=1.25, CabinetOpen=1, SignHatch=1, ShopHatch=1, Unlocked=1,
-               BoxOpen=1, RunHatch=1, Hoard=0, Stray=0, Weighed=0)
+    # The bills in the far right corner, above the skip and clear of the cabinet and the key box: nothing to solve.
+    portal_view("alley", Camera((2.6, 1.6, 0.5), (4.1, 2.2, 2.8), 30), exposure=1.25)
     diary(3, "18 November 2017, 1 am", Camera((-0.9, 1.4, 0.6), (-1.9, 1.9, 3.5), 48), exposure=1.25)
     flashback("sign1", Camera((-0.7, 1.3, 1.2), (-1.9, 2.25, 3.5), 66), SignWhole=1)
     flashback("sign2", Camera((-1.1, 1.9, 2.3), (-1.6, 2.4, 3.5), 66))

@@ -85,6 +85,11 @@ def jukebox_hatch(s, chip=True):
         s.layer("jukeboxChip", JukeChip=1, over=dict(JukeHatch=1), within=world(placed("HatchSpace", "AtJukeHatch", "AtJukebox")))
 
 
+def way_out(s):
+    """The bar's door across the room, once it is open."""
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
+
+
 def chip_hatch(s, frame, opened, filled, item, remark):
     space = placed("HatchSpace", frame)
     s.spot("shutHatch", space, name="hatch", description=remark)
@@ -105,6 +110,7 @@ def darts_and_jukebox():
         s.flat("button", drawing(*drawings.glow("#ffb04a")), at=f"RingPlace({number})", hit=f"sphere {{ RingPlace({number}), .033 }}",
                file="button", direction=direction, name="button", verb="press", alpha=0.01)
     chip_hatch(s, "AtJukeHatch", "JukeHatch", "JukeChip", "chip2", "It pays out for the right request.")
+    way_out(s)
 
 
 def mirror_and_piano():
@@ -131,6 +137,7 @@ def maze():
            description=["A steel key behind glass. It needs a more attractive approach.", "There was a magnet at the restaurant, earlier."])
     s.piece("key", "StartingKey", pivot=(-80, 115), shadow=0)
     s.flat("collectableKey", drawing(*drawings.halo()), at=(-98, -124), name="blue key", verb="pickUp")
+    way_out(s)
 
 
 def pictures():
@@ -138,8 +145,8 @@ def pictures():
     icon("chip2", "Chip(2)", turn=(15, 20, 0), Studio=1)
     icon("magnetKey", "BlueKey", turn=(10, 15, 40))
     icon("barDoorKey", "ExitKey", turn=(10, 15, 40))
-    portal_view("bar", Camera((-0.4, 1.5, -1), (1.2, 1.45, 3), 27), exposure=1.3)
-    portal_view("barSolved", Camera((-0.4, 1.5, -1), (1.2, 1.45, 3), 27), exposure=1.3, JukeHatch=1, JukeChip=0, BoxOpen=1, LeftChip=1, RightChip=1)
+    # Up at the dartboard and the clock, above the counter's box and clear of the jukebox and the door: nothing to solve.
+    portal_view("bar", Camera((0.6, 1.6, 0.8), (1.95, 2.2, 3), 22), exposure=1.3)
     diary(3, "17 November 2017, 11 pm", Camera((0.3, 1.45, -0.5), (2.2, 1.35, 1.4), 48), exposure=1.3)
     flashback("bottle1", Camera((1.35, 1.25, 0.15), (1.95, 1.19, 0.8), 62))
     flashback("bottle2", Camera((1.5, 1.22, 0.2), (1.98, 1.09, 0.7), 62), Spilt=1)

@@ -38,7 +38,7 @@ def in_room(frame, centre=(0, 0, 0), width=0.36, height=0.27):
 IN_SIGHT = {"rackCutters": dict(Cutters=1), "deskPaper": dict(Blank=1), "deskClue": dict(Clue=1), "trayIn": dict(Loaded=1),
             "trayOut": dict(Output=1), "vendingKey": dict(DoorKey=1), "overtimeBars": dict(Tallied=1),
             "overtimeHatch": dict(Bonus=1), "overtimeCoin": dict(Coin=1, over=dict(Bonus=1)), "pathBoxOpen": dict(Lid=1),
-            "pathDisk": dict(Floppy=1, over=dict(Lid=1))}
+            "pathDisk": dict(Floppy=1, over=dict(Lid=1)), "exitOpen": dict(DoorShut=0, within=world("ExitWay"))}
 
 
 def in_sight(s, *ids):
@@ -139,7 +139,7 @@ def left_desk():
     s.spot("box", "object { BoxShape translate BoxPlace }", name="box")
     s.layer("pathBoxOpen", Lid=1, within=f"object {{ {box((-0.22, -0.08, -0.15), (0.22, 0.3, 0.16))} translate BoxPlace }}")
     s.layer("pathDisk", Floppy=1, over=dict(Lid=1), within="object { StoredDisk translate BoxPlace }")
-    in_sight(s, "rackCutters", "trayIn", "trayOut")
+    in_sight(s, "rackCutters", "trayIn", "trayOut", "exitOpen")
     s.spot("book", "DeskDiary", name="diary", verb="read")
 
     s = stage(f"{desk}-box", panel((0, 0, 0), 0.64, facing=(0, 1, 0), distance=0.9), frame="AtBox", exposure=1.1)
@@ -157,7 +157,7 @@ def left_desk():
     s = stage(f"{desk}-computer", AT_SCREEN, frame="AtLeftScreen")
     s.flat("computer", CHARTS["insertDisk"], on=SCREEN, name="computer")
     clock_hatches(s, coins=True)
-    in_sight(s, "pathBoxOpen")
+    in_sight(s, "pathBoxOpen", "exitOpen")
     remarks = {"bar": "Pies on overtime. Some of those months are very nearly my colleagues.",
                "pie": "A pie chart about a bar. Each one looks like a clock."}
     for chart, other in (("bar", "pie"), ("pie", "bar")):
@@ -165,7 +165,7 @@ def left_desk():
         s.flat("chart", CHARTS[chart], on=SCREEN, name=f"{chart} chart", description=remarks[chart])
         s.spot("button", on_screen(293, 239, 106, 28), name="button", verb="press", stage=f"{desk}-computer-{other}Chart")
         clock_hatches(s, coins=True)
-        in_sight(s, "pathBoxOpen")
+        in_sight(s, "pathBoxOpen", "exitOpen")
 
 
 def right_desk():
@@ -182,7 +182,7 @@ def right_desk():
     s.layer("paper", Blank=1, within="DeskSheet", hit="DeskSheet", name="sheet of paper", verb="pickUp")
     sheet = "object { BlankSheet translate CluePlace }"
     s.layer("clue", Clue=1, within=sheet, hit=sheet, name="glowing sheet", verb="read", stage=f"{desk}-clue")
-    in_sight(s, "vendingKey")
+    in_sight(s, "vendingKey", "exitOpen")
 
     s = stage(f"{desk}-clue", Camera((0, 0.55, -0.29), (0, 0, -0.035), 56), frame="AtClue", Clue=1)
     s.spot("sheet", "BlankSheet", name="drinks diary", description="Five days, five cans. Somebody was ashamed of Monday.")
@@ -197,7 +197,7 @@ def right_desk():
             s.flat("button", drawing(*art.button_area()), on=on_screen(175, art.menu_row(row), 260, 32), file="button",
                    screen=name, command=command, name=words, verb="press")
     s.flat("arrow", drawing(*art.arrow()), on=on_screen(64, art.menu_row(0), 20, 20))
-    in_sight(s, "overtimeBars")
+    in_sight(s, "overtimeBars", "exitOpen")
 
     flashback("paint1", Camera((0.2, 1.3, -0.6), (0, 1, 3), 75), Memory=1)
     flashback("paint2", Camera((-0.1, 0.55, 0.9), (0.45, 0.55, 2.6), 80), Memory=1)
@@ -233,6 +233,7 @@ def overtime():
     s.layer("hatch", Bonus=1, within="HatchSpace(BonusPlace)")
     s.layer("50p", Coin=1, over=dict(Bonus=1), within="HatchFront(BonusPlace)", hit="HatchFront(BonusPlace)", name="coin",
             verb="pickUp", inventoryID="50pCoin2")
+    in_sight(s, "exitOpen")
 
 
 def vending_machine():
@@ -263,8 +264,8 @@ def pictures():
     icon("boltCutters", "BoltCutters", turn=(10, 15, -40))
     icon("paper", drawing(*art.sheet_icon(is_printed=False)))
     icon("paperWithClue", drawing(*art.sheet_icon(is_printed=True)))
-    portal_view("office", Camera((0.2, 1.55, -1.4), (1.7, 1.25, 3), 30))
-    portal_view("officeSolved", Camera((0.2, 1.55, -1.4), (1.7, 1.25, 3), 30), Tallied=1, Bonus=1, Coin=0)
+    # The right-hand wall beyond the desks, past the vending machine: nothing to solve.
+    portal_view("office", Camera((1.9, 1.6, 0.6), (3.3, 1.7, 2.0), 30))
     diary(3, "17 November 2017, 6 pm", Camera((-0.3, 1.5, -1), (-1.7, 1.35, 2.6), 46))
 
 

@@ -62,6 +62,11 @@ def room():
         s.spot(name, area, name=name, description=remark)
 
 
+def way_out(s):
+    """The restaurant's door across the room, once it is open."""
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
+
+
 def menu_hatch(s, where=lambda thing, frame: world(placed(thing, frame))):
     """The menu board's hatch and the salt in it, from across the room."""
     s.layer("menuHatch", MenuHatch=1, within=where("MenuHatchSpace", "AtMenu"))
@@ -86,11 +91,13 @@ def papers():
     s.spot("notes", patch(-0.127, 0, 0.25, 0.32), name="notes", verb="read", description="They didn't mention it. They just looked at me.")
     s.spot("guests", patch(0.127, 0, 0.25, 0.32), name="guest list", verb="read",
            description="Listed by name, not by time. Four of them actually came.")
+    way_out(s)
 
     s = stage(f"{RESTAURANT}-suggestionBox", Camera((0.25, -0.02, -1.1), (0, -0.11, 0), 62), frame="AtSuggestions", exposure=1.2)
     s.spot("box", patch(0, 0, 0.34, 0.22, -0.13), name="suggestion box", description="I suggest arriving on time.")
     s.spot("note", patch(0, -0.25, 0.3, 0.19), name="note", verb="read", stage=f"{RESTAURANT}-suggestionBox-note")
     menu_hatch(s)
+    way_out(s)
 
     s = stage(f"{RESTAURANT}-suggestionBox-note", panel((0, -0.25, 0), 0.56), frame="AtSuggestions", exposure=1.25)
     s.spot("note", patch(0, -0.25, 0.3, 0.19), name="note", verb="read", description="The guests will be in the reservation book.")
@@ -102,6 +109,7 @@ def magnet():
            description="Nothing here would cut that chain. There was something at the office, before I came.")
     s.layer("magnet", Magnet=1, within="HungMagnet")
     s.spot("chain", patch(0, -0.02, 0.2, 0.46, -0.04), name="chain")
+    way_out(s)
 
 
 def shape_box():
@@ -125,6 +133,7 @@ def tables():
     s.states("pepper", PepperHeap=WIPES, within="HeapSpace(PepperPlace)", hit="HeapSpace(PepperPlace)", name="pepper", verb="move")
     s.spot("book", "TableDiary", name="diary", verb="read")
     s.spot("flame", "CandleFlame", name="flame")
+    way_out(s)
 
     table = f"{RESTAURANT}-tableRight"
     s = stage(table, Camera((0.01, 0.62, -1.1), (0, 0.11, 0.02), 60), frame="AtRightTable")
@@ -138,6 +147,7 @@ def tables():
     s.layer("hatch", CruetOpen=1, within="CruetDrawer")
     s.layer("key", DoorKey=1, over=dict(CruetOpen=1), within="StoredKey", hit="CruetDrawer", name="key", verb="pickUp",
             inventoryID="restaurantDoorKey")
+    way_out(s)
 
     s = stage(f"{table}-doughnut", Camera((0.36, 0.22, -0.42), (0.33, 0.02, -0.11), 62), frame="AtRightTable")
     s.script("flashback", flashback="doughnut", prop="doughnut", caption="|A police cap, a box of doughnuts, and me on the wrong side of the bars.|")
@@ -158,9 +168,8 @@ def pictures():
     icon("restaurantDoorKey", "ExitKey", turn=(10, 15, 40))
     for letter in art.LETTERS:
         icon(f"letter{letter}", drawing(*art.tile(letter)))
-    portal_view("restaurant", Camera((0.7, 1.45, -1.3), (1.65, 1.25, 2), 30), exposure=1.2, Pepper=1, Magnet=1)
-    portal_view("restaurantSolved", Camera((0.7, 1.45, -1.3), (1.65, 1.25, 2), 30), exposure=1.2, Salt=1, Oil=1, Pepper=1, CruetOpen=1, BoxOpen=1,
-                BoxOil=0, Magnet=0)
+    # The wine rack in the far right corner, past the cabinet and our table: nothing to solve.
+    portal_view("restaurant", Camera((2.0, 1.5, 0.9), (3.3, 1.5, 2.6), 30), exposure=1.2)
     diary(3, "17 November 2017, 10 pm", Camera((1.1, 1.3, -0.55), (1.3, 0.92, 0.6), 46), Pepper=1)
 
 

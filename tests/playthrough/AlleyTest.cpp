@@ -268,14 +268,23 @@ TEST_P(Alley, KeepsTheShuttersDownUntilUnlockedAndTurnsThemAtTheTop) {
 
 TEST_P(Alley, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
     const std::array sights{
-        Sight{"stage3-alley", "birdSign", 0, 1},       Sight{"stage3-alley-bottle", "appleSign", 0, 1},
-        Sight{"stage3-alley", "treeSign", 0, 2},       Sight{"stage3-alley", "signHatch", 2},
-        Sight{"stage3-alley", "runHatchLeft", 3},      Sight{"stage3-alley", "runHatchLeftShapes", 3, 4},
-        Sight{"stage3-alley-pipes", "light", 3},       Sight{"stage3-alley", "shutterLamp", 5},
-        Sight{"stage3-alley", "shopHatch", 6},         Sight{"stage3-alley", "shopKey", 6, 7},
+        Sight{"stage3-alley", "birdSign", 0, 1},
+        Sight{"stage3-alley-bottle", "appleSign", 0, 1},
+        Sight{"stage3-alley", "treeSign", 0, 2},
+        Sight{"stage3-alley", "signHatch", 2},
+        Sight{"stage3-alley", "runHatchLeft", 3},
+        Sight{"stage3-alley", "runHatchLeftShapes", 3, 4},
+        Sight{"stage3-alley-pipes", "light", 3},
+        Sight{"stage3-alley", "shutterLamp", 5},
+        Sight{"stage3-alley", "shopHatch", 6},
+        Sight{"stage3-alley", "shopKey", 6, 7},
         Sight{"stage3-alley-scales", "keyBoxOpen", 8},
+        Sight{"stage3-alley-scales", "exitOpen", 9},
+        Sight{"stage3-alley-scales-cube", "exitOpen", 9},
+        Sight{"stage3-alley-pipes", "exitOpen", 9},
+        Sight{"stage3-alley-shutters", "exitOpen", 9},
     };
-    const std::array<std::function<void()>, 8> steps{
+    const std::array<std::function<void()>, 9> steps{
         [&] {
             player.visit("stage3-alley-bottle");
             player.take("straySign", "signBird");
@@ -317,12 +326,17 @@ TEST_P(Alley, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
             player.waitForStage("stage3-alley-blueKeyBox-open");
             player.back();
         },
+        [&] { player.use("alleyDoorKey", "mainDoor"); },
     };
     expectSights(player, sights, steps, [&](std::string_view stage) {
         if (stage == "stage3-alley")
             return 0;
+        // The iron cube is looked at from the scales.
+        const int depth = stage == "stage3-alley-scales-cube" ? 2 : 1;
+        if (depth == 2)
+            player.visit("stage3-alley-scales");
         player.visit(stage);
-        return 1;
+        return depth;
     });
 }
 

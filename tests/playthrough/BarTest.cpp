@@ -180,11 +180,15 @@ TEST_P(Bar, KeepsTheKeyWithinTheMazesWalls) {
 
 TEST_P(Bar, ShowsTheHatchesTheBoxAndTheMazeAsTheyAreFromEveryViewThatSeesThem) {
     const std::array sights{
-        Sight{"stage3-bar-bar", "jukeboxHatch", 1},  Sight{"stage3-bar-bar", "jukeboxChip", 1, 2},
-        Sight{"stage3-bar-bar", "key", 3, 4},        Sight{"stage3-bar-bar-box-open", "jukeboxHatch", 1},
+        Sight{"stage3-bar-bar", "jukeboxHatch", 1},
+        Sight{"stage3-bar-bar", "jukeboxChip", 1, 2},
+        Sight{"stage3-bar-bar", "key", 3, 4},
+        Sight{"stage3-bar-bar-box-open", "jukeboxHatch", 1},
         Sight{"stage3-bar-mirror", "mazeKey", 0, 5},
+        Sight{"stage3-bar-jukebox", "exitOpen", 6},
+        Sight{"stage3-bar-magnetPuzzle", "exitOpen", 6},
     };
-    const std::array<std::function<void()>, 5> steps{
+    const std::array<std::function<void()>, 6> steps{
         [&] {
             player.visit("stage3-bar-jukebox");
             pressJukebox(player, {"south", "west", "northEast", "northWest", "southEast", "west"});
@@ -218,6 +222,7 @@ TEST_P(Bar, ShowsTheHatchesTheBoxAndTheMazeAsTheyAreFromEveryViewThatSeesThem) {
             freeKey(player);
             player.back();
         },
+        [&] { player.use("barDoorKey", "mainDoor"); },
     };
     expectSights(player, sights, steps, [&](std::string_view stage) {
         if (stage != "stage3-bar-bar-box-open") {

@@ -308,16 +308,19 @@ TEST_P(Office, SaysThatThePrintIsInTheTrayOnlyIfPaperWasIn) {
 TEST_P(Office, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
     constexpr std::string_view room = "stage3-office", desk = "stage3-office-deskLeft";
     constexpr std::string_view computer = "stage3-office-deskLeft-computer", machine = "stage3-office-vendingMachine";
-    constexpr std::string_view march = "stage3-office-clocks-close-march";
+    constexpr std::string_view march = "stage3-office-clocks-close-march", rightDesk = "stage3-office-deskRight";
+    constexpr std::string_view rightComputer = "stage3-office-deskRight-computer";
     const std::array sights{
-        Sight{room, "clockHatch", 3},         Sight{room, "50p", 4, 10},
-        Sight{room, "1Pound", 6, 10},         Sight{room, "deskPaper", 0, 7},
+        Sight{room, "clockHatch", 3},         Sight{room, "50p", 4, 10, 12},
+        Sight{room, "1Pound", 6, 10, 12},     Sight{room, "deskPaper", 0, 7},
         Sight{room, "trayOut", 8, 9},         Sight{room, "deskClue", 9},
         Sight{desk, "pathBoxOpen", 1},        Sight{desk, "pathDisk", 1, 2},
         Sight{room, "pathDisk", 1, 2},        Sight{desk, "trayIn", 7, 8},
         Sight{desk, "rackCutters", 0, 11},    Sight{computer, "clockCoin", 3, 4},
         Sight{march, "clockHatch", 3},        Sight{machine, "overtimeCoin", 5, 6},
-        Sight{machine, "vendingKey", 10, 11},
+        Sight{machine, "vendingKey", 10, 11}, Sight{desk, "exitOpen", 12},
+        Sight{computer, "exitOpen", 12},      Sight{rightDesk, "exitOpen", 12},
+        Sight{rightComputer, "exitOpen", 12}, Sight{"stage3-office-overtimeControls", "exitOpen", 12},
     };
     const auto insert = [&](const char* coin) {
         player.click("vendingMachine");
@@ -325,7 +328,7 @@ TEST_P(Office, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
         if (player.stageName() != room)
             player.back();
     };
-    const std::array<std::function<void()>, 11> steps{
+    const std::array<std::function<void()>, 12> steps{
         [&] {
             player.visit(desk);
             player.click("box");
@@ -376,6 +379,12 @@ TEST_P(Office, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
             player.back();
             player.take("cutters", "boltCutters");
         },
+        [&] {
+            // Once the way out is open, the room is built with both coins in the machine again.
+            player.use("officeDoorKey", "mainDoor");
+            player.visit("stage3-office-bin");
+            player.back();
+        },
     };
     expectSights(player, sights, steps, [&](std::string_view stage) {
         if (stage == room)
@@ -389,10 +398,10 @@ TEST_P(Office, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
             player.click("computer");
             return 2;
         }
-        if (stage == march)
-            player.visit("stage3-office-clocks");
+        if (stage == march || stage == rightComputer)
+            player.visit(stage == march ? "stage3-office-clocks" : rightDesk);
         player.visit(stage);
-        return stage == march ? 2 : 1;
+        return stage == march || stage == rightComputer ? 2 : 1;
     });
 }
 

@@ -178,8 +178,13 @@ TEST_P(Restaurant, ShowsTheMenuHatchAndTheCruetFromTheViewsThatSeeThem) {
         Sight{"stage3-restaurant-tableRight-doughnut", "pepper", 0, 3, 4},
         Sight{"stage3-restaurant-tableRight-doughnut", "oil", 4},
         Sight{"stage3-restaurant-tableRight-doughnut", "hatch", 4},
+        Sight{"stage3-restaurant-reservationBook", "exitOpen", 5},
+        Sight{"stage3-restaurant-suggestionBox", "exitOpen", 5},
+        Sight{"stage3-restaurant-magnet", "exitOpen", 5},
+        Sight{"stage3-restaurant-tableLeft", "exitOpen", 5},
+        Sight{"stage3-restaurant-tableRight", "exitOpen", 5},
     };
-    const std::array<std::function<void()>, 4> steps{
+    const std::array<std::function<void()>, 5> steps{
         [&] {
             player.visit("stage3-restaurant-menu");
             knock(player, 10);
@@ -204,6 +209,7 @@ TEST_P(Restaurant, ShowsTheMenuHatchAndTheCruetFromTheViewsThatSeeThem) {
             fetchOil(player);
             fillCruet(player);
         },
+        [&] { player.use("restaurantDoorKey", "mainDoor"); },
     };
     expectSights(player, sights, steps, [&](std::string_view stage) {
         const bool atDoughnut = stage == "stage3-restaurant-tableRight-doughnut";
