@@ -1,9 +1,7 @@
-#include "game/scripts/StageOrder.hpp"
 #include "mivra/audio/Audio.hpp"
 #include "mivra/core/Core.hpp"
 #include "mivra/inventory/Inventory.hpp"
 #include "mivra/props/Label.hpp"
-#include "mivra/theatre/Theatre.hpp"
 #include "platform/display/Shapes.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
@@ -156,6 +154,11 @@ TEST_P(Cinema, ShowsTheHatchesAndTheGumMachineAsTheyAreFromEveryView) {
             {solvedAt(3),
              {{"stage2-cinema-gumMachine", {"keypadHatch", 3}}, {"stage2-cinema-filmPoster", {"keypadHatch", 3}}}},
             {solvedAt(5), {{"stage2-cinema-gumMachine", {"keypadHatch", 5}}}},
+            {settingFlag("stage2-cinema", "mainDoorUnlocked"),
+             {{"stage2-cinema-bucket", "exitOpen"},
+              {"stage2-cinema-gumMachine", "exitOpen"},
+              {"stage2-cinema-filmPoster", "exitOpen"},
+              {"stage2-cinema-floorHatch", "exitOpen"}}},
         });
 }
 
@@ -167,19 +170,6 @@ TEST_P(Cinema, ShowsTheNextMemoryThroughItsWayOutAsItWasLeft) {
     setFlag(player, "stage2-airport", "mainDoorUnlocked");
     player.game().enter("stage2-cinema");
     EXPECT_EQ(doorway(), "game/images/roomPortal/airportSolved.png");
-}
-
-TEST_P(Cinema, IsSeenLeftWithTheHatchOpenOfTheDoorThatCompletedTheSet) {
-    const auto doorway = [&] {
-        return game::StageOrder::of(*player.game().mivra().theatre->getCurrentStage()).doorwayTo("cinema");
-    };
-    for (const auto& [room, number] : {std::pair{1, 4}, {4, 2}, {5, 3}, {3, 5}}) {
-        dial(player, room, number);
-        player.back();
-    }
-    EXPECT_EQ(doorway(), "cinema");
-    player.use("cinemaDoorKey", "mainDoor");
-    EXPECT_EQ(doorway(), "cinemaSolved3");
 }
 
 PLAY_IN_EVERY_WAY(Cinema);
