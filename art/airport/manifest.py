@@ -102,6 +102,7 @@ def seats():
     s = stage(f"{AIRPORT}-bag", Camera((0.12, 1.12, -1.1), (0.17, 0.6, 0), 68), frame="AtSeats", exposure=1.15)
     s.script("flashback", flashback="bag", caption="|One day this bag will hold all that I own.|")
     s.script("diary")
+    s.layer("exitOpen", DoorShut=0)
     s.spot("bag", placed(box((-0.22, 0, -0.1), (0.22, 0.3, 0)), "AtBag"), name="bag", description="My hand luggage. It makes a poor pillow.")
     s.spot("book", "SeatDiary", name="diary", verb="read")
     s.layer("key", BagKey=1, within="HungKey", hit="HungKey", name="small key", verb="pickUp", inventoryID="lockerKey")
@@ -120,6 +121,7 @@ def seats():
 
 def desk():
     s = stage(f"{AIRPORT}-desk", Camera((0, 1.6, -2.75), (0, 0.78, -0.1), 57), frame="AtDesk", exposure=1.1)
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.layer("tvButton", Pushed=1, within=world(placed("StartButton", "AtTelevisions")))
     s.layer("lockerOpen", LockerOpen=1, within=world(placed("BigLocker", "AtLockers")))
     locker_box(s, "AtDesk")
@@ -143,8 +145,8 @@ def desk():
     s.prop("screen", readout(17), at="Readout", hit="box { Readout - <.21, .06, 0>, Readout + <.21, .06, .01> }", name="scale", verb="read")
 
     s = stage(f"{AIRPORT}-desk-caseLock", panel("LockPlace + <-.035, .04, 0>", 0.66, facing=(0, 0.36, -1)), frame="AtDesk", exposure=1.25)
-    # The desk leads here only while the case is shut.
-    s.never(CaseOpen=1, Packed=[*(2 ** bit for bit in range(len(WEIGHTS))), 3])
+    # The desk leads here only while the case is shut, and the key to the way out lies under the scale that needs it open.
+    s.never(CaseOpen=1, Packed=[*(2 ** bit for bit in range(len(WEIGHTS))), 3], DoorShut=0)
     # The shelf is out of sight, but what stands on it shades the case.
     for number, item in ((1, "skull"), (2, "statue")):
         s.layer(f"shelf{capitalised(item)}", Shelved=number, within=rect(155, -125, 170, 40))
@@ -165,6 +167,7 @@ def strongbox(s, bird, note):
 
 def lockers():
     s = stage(f"{AIRPORT}-lockers", panel((0, 0.07, 0), 3.4, facing=(0, 0.2, -1), distance=2.6), frame="AtLockers", exposure=1.45)
+    s.layer("exitOpen", DoorShut=0)  # the way out is out of sight, but its light reaches the left edge
     s.spot("shutter", "BigLocker", name="big locker", description="It wants five lamps lit. The televisions should say which.")
     for number in LOCKERS:
         s.spot("locker", f"LockerDoor({number})", index=number, name=f"locker {number}", verb="press")
@@ -185,6 +188,7 @@ def lockers():
 
 def walkway():
     s = stage(f"{AIRPORT}-tvsLeft", panel((0, 0, -0.05), 2.15), frame="AtTelevisions", exposure=1.1)
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("screens", box((-0.6, 0.02, -0.07), (0.6, 0.38, -0.06)), name="televisions",
            description="They share a timer with the screens along the walkway.")
     televisions(s)
@@ -213,8 +217,8 @@ def pictures():
     icon("lockerKey", "TaggedKey", turn=(10, 15, 35))
     icon("airportDoorKey", "ExitKey", turn=(10, 15, 40))
     icon("filledPopcornBucket", "PopcornBucket(1, 1)", turn=(-28, 10, 0))
-    portal_view("airport", Camera((0.2, 1.6, -1.2), (1.7, 1.9, 3.5), 32), Shelved=9)
-    portal_view("airportSolved", Camera((0.2, 1.6, -1.2), (1.7, 1.9, 3.5), 32), LockerOpen=1, CaseOpen=1, Packed=57, Shelved=6, HatchOpen=1)
+    # Turned to the plant by the east window, clear of all that opens.
+    portal_view("airport", Camera((2.6, 1.6, -1.0), (4.5, 1.6, 2.0), 32), Shelved=9)
     diary(2, "5 June 2010", Camera((-0.3, 1.3, -0.4), (-1.3, 1.5, 3.5), 52))
     flashback("beer1", Camera((0.1, 0.25, -0.95), (0, 0.15, 0.2), 62), Vignette=2)
     flashback("beer2", Camera((0.65, 0.1, -0.5), (0.2, 0.08, 0), 55), Vignette=2)

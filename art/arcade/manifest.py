@@ -11,6 +11,8 @@ PENDROW_SCREEN = placed("box { <-.27, -.26, -.01>, <.27, .26, 0> translate Scree
 CHANGE_TRAY = placed("TraySpace", "AtChanger")
 
 defaults(DoorShut=1, Raised=-1, SignLit=1)
+# The till is seen with every key down, and each key's layer stands it up: no view shows them all down.
+framing("Raised")
 for name, each in drawings.DECALS.items():
     decal(name, drawing(*each))
 
@@ -71,14 +73,22 @@ def change_machine():
     s.layer("coins", Coins=1, within="TraySpace", hit="TraySpace", name="coins", verb="pickUp", inventoryID="coins")
 
 
+def near_the_door(s):
+    """The way out and the tired neon over it, for a view beside them. The neon stutters as it does in the hall."""
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
+    s.layer("signDark", SignLit=0, within=world("TiredSign"))
+
+
 def green_sign():
     s = stage(f"{ARCADE}-greenSign", panel((0, -0.01, -0.06), 2.05), frame="AtScores", exposure=1.1)
+    near_the_door(s)
     s.spot("scores", box((-0.47, -0.37, -0.07), (0.47, 0.37, -0.06)), name="scores", verb="read",
            description="Listed by name, which is the only way I'd come first.")
 
 
 def machines():
     s = stage(f"{ARCADE}-machinesLeft", panel((0, 1.5, -0.12), 4.3, distance=2.6), frame="AtRow", exposure=1.3)
+    near_the_door(s)
     s.spot("machines", box((-1.35, 1.1, -0.13), (1.35, 2.2, -0.12)), name="machines",
            description="Four screens, five flashes. They're showing off the answer to Pendrow.")
     for index in range(1, 5):

@@ -10,6 +10,7 @@ SCREENS = box((-0.5775, -0.4025, 0), (0.5775, 0.4025, 0.0001))
 TRAILER_FRAMES = 12
 
 defaults(DoorShut=1)
+framing("Underfloor")  # lights the pit for the view from inside it
 
 decal("poster", drawing(400, 300, drawings.poster()))
 decal("menu", drawing(200, 110, drawings.menu()))
@@ -64,6 +65,7 @@ def foyer():
 def kiosk():
     s = stage(f"{CINEMA}-bucket", Camera((0.72, 0.46, -1.05), (0.3, 0.08, 0), 62), frame="AtKiosk", exposure=1.15)
     s.script("diary")
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     keypad_hatches(s, [1])
     s.spot("menu", box((-0.2, 0.03, 0.12), (0.04, 0.2, 0.14)), name="price list", verb="read",
            description="The ring cost less than a year of this.")
@@ -75,6 +77,7 @@ def kiosk():
     s.spot("book", "KioskDiary", name="diary", verb="read")
 
     s = stage(f"{CINEMA}-gumMachine", Camera((-0.3, 0.36, -1.55), (0, 0.16, 0), 57), frame="AtGum", exposure=1.3)
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     keypad_hatches(s, [3, 5])
     s.spot("machine", box((-0.15, 0, -0.05), (0.15, 0.52, 0)), name="gum machine",
            description=["Coins only.", "I had a pocketful at the arcade."])
@@ -94,6 +97,7 @@ def walls():
     s.spot("screens", SCREENS, name="televisions", description="On standby, and not a button between them. There must be a remote.")
 
     s = stage(f"{CINEMA}-filmPoster", Camera((0.05, 0.02, -1.6), (0, -0.02, 0), 59), frame="AtPoster", exposure=1.35)
+    s.layer("exitOpen", DoorShut=0)  # the way out is out of sight, but its light reaches the left edge
     keypad_hatches(s, [3])
     s.layer("turned", Crank=1, within=world(placed("CrankSpace", "AtGum")))
     s.spot("blurb", box((-0.05, -0.28, 0), (0.46, 0.15, 0.001)), name="six lines", verb="read",
@@ -125,6 +129,7 @@ def floor_hatch():
         s.spot("grating", "Grating", name="grating", stage=f"{HATCH}-ringBox")
 
     s = stage(HATCH, Camera((0, 1.4, -0.75), (0, 0, -0.03), 60), frame="AtPlate", exposure=1.4)
+    s.layer("exitOpen", DoorShut=0)  # the way out is out of sight, but its light reaches the hatch's rim
     letters(s, 25)
     s.layer("hatch", Trap=1, within="LidSpace")
     s.layer("remote", Remote=1, over=dict(Trap=1), within="LidSpace", inventoryID="tvRemote", isScenery=True)
@@ -158,13 +163,8 @@ def pictures():
     icon("fixedPopcornBucket", "PopcornBucket(1, 0)", turn=(-18, 10, 0))
     icon("tvRemote", "RemoteControl", turn=(15, 15, 40))
     icon("cinemaDoorKey", "ExitKey", turn=(10, 15, 40))
-    portal_view("cinema", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), exposure=1.3)
-    # Left solved, the cinema has the hatch open of the door whose keypad completed the set; doors 1 and 5 are out of
-    # sight, and their doorway is the plain one.
-    solved = dict(exposure=1.3, DoorShut=0, Trap=1, Remote=0)
-    portal_view("cinemaSolved", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), Cubby=1, **solved)
-    for door in (3, 4):
-        portal_view(f"cinemaSolved{door}", Camera((-0.2, 1.5, -1.6), (1.2, 1.4, 3.5), 30), Cubby=door, **solved)
+    # Turned to the marquee on the east wall, clear of the doors and all that opens.
+    portal_view("cinema", Camera((1.0, 1.5, -1.0), (4.5, 1.8, 2.5), 30), exposure=1.3)
     diary(2, "14 February 2009", Camera((-1, 1.35, -0.6), (-2, 1.2, 0.9), 50), exposure=1.2, Pail=1)
     flashback("ring1", Camera((-1.45, 0.66, 2.6), (-1.58, 0.57, 3.07), 55), exposure=1.1, Proposal=1)
     flashback("ring2", Camera((0.12, 0.2, 1.7), (0.08, 0.05, 2.1), 60), exposure=1.1, Proposal=2)

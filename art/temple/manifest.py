@@ -59,6 +59,8 @@ def hall():
 def chest():
     close = Camera((0, 0.07, -0.6), (0, 0.025, 0), 54)
     s = stage(f"{TEMPLE}-chest-padlock", close, frame="AtLockedChest", exposure=1.7)
+    # The chest leads here only while it is locked: the right code shows the opened padlock, and then the opened chest.
+    s.never(Lock=[0, 2], Lid=1)
     s.spot("emblems", box((-0.08, 0.015, 0), (0.08, 0.055, 0.001)), name="engravings",
            description="Lanterns, birds and boats. I can picture it now.")
     for index in (1, 2, 3):
@@ -67,6 +69,7 @@ def chest():
                name="wheel", verb="press")
 
     s = stage(f"{TEMPLE}-chest-padlock-open", close, frame="AtLockedChest", exposure=1.7, Lock=2)
+    s.never(Lid=1)
     for index, number in enumerate((8, 4, 3), 1):
         s.prop("digit", digit(number), at=f"WheelPlace({index})")
 
@@ -127,6 +130,7 @@ def pillar():
         s = stage(f"{TEMPLE}-pillar-{name}", Camera((-0.35, 1.5, -1.75), (0, 0.86, 0), 62), frame="AtPillar", exposure=1.2, DoorShut=0,
                   **switches)
         s.layer("doorClosed", DoorShut=1, within=world("ExitWay"))
+        s.layer("chestOpen", Lid=1, Lock=0)
         tray_coins(s, world(placed("TraySpace", "AtMachine")))
         return s
 
@@ -143,6 +147,9 @@ def pillar():
 
 def photo():
     s = stage(f"{TEMPLE}-photo", Camera((0.05, 0.32, -0.68), (0.05, 0.135, 0.05), 52), frame="AtTable", exposure=1.2)
+    # The chest shows behind the vase, and the way out in its glaze.
+    s.layer("exitOpen", DoorShut=0)
+    s.layer("chestOpen", Lid=1, Lock=0)
     s.script("flashback", flashback="rope", caption="|We rang the bell for luck. At home, the telephone was ringing too.|")
     s.spot("photograph", placed(box((-0.18, -0.12, 0), (0.18, 0.12, 0.001)), "AtPhoto"), name="photograph",
            description="Our only photograph. Everything in it counts.")
@@ -153,8 +160,9 @@ def pictures():
         icon(f"{colour}Coin", f"Coin({number}, .05)", turn=(10, 14, 0))
     icon("gongMallet", "GongMallet", turn=(5, 8, 40))
     icon("templeDoorKey", "ExitKey", turn=(10, 15, 40))
-    portal_view("temple", Camera((-0.4, 1.5, -1.2), (-1.9, 1.65, 3.5), 28), exposure=1.2)
-    portal_view("templeSolved", Camera((-0.4, 1.5, -1.2), (-1.9, 1.65, 3.5), 28), exposure=1.2, Shrine=1, Casket=1, Lock=0, DoorKey=0)
+    # Turned to the bell by the west wall, clear of all that opens.
+    glimpse = Camera((0.5, 1.5, -1.5), (-3.35, 2.1, 1.9), 28)
+    portal_view("temple", glimpse, exposure=1.2)
     diary(2, "8 June 2010", Camera((-0.7, 1.5, 0.3), (-2.1, 1.9, 3.5), 50), exposure=1.2)
     flashback("rope1", Camera((-1.6, 1.2, 0), (-3.35, 1.95, 1.9), 80))
     flashback("rope2", Camera((-2.5, 0.75, 1.5), (-3.35, 1.08, 1.9), 70), exposure=2)

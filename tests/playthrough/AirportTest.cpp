@@ -129,27 +129,30 @@ TEST_P(Airport, ShowsTheLockersTheBagAndTheCaseAsTheyAreFromEveryView) {
     constexpr std::string_view bag = "stage2-airport-bag";
     const auto items = [](const char* json) { return platform::Value::parse(json); };
     expectSeenFromAfar(
-        player, {
-                    {settingFlag("stage2-airport-tvsLeft", "countdown", 3), {{lounge, "tvButton"}, {desk, "tvButton"}}},
-                    {settingFlag(std::string(lockers), "lockersOpen"), {{desk, "lockerOpen"}}},
-                    {settingFlag(std::string(lockers), "boxOpen"),
-                     {{lounge, "bagKey", false},
-                      {lounge, "boxOpen"},
-                      {lounge, "boxNote"},
-                      {lounge, "boxBird"},
-                      {desk, "boxOpen"},
-                      {desk, "boxNote"},
-                      {desk, "boxBird"}}},
-                    {[](Player& player) { player.game().mivra().inventory->pickupItem("bird", true); },
-                     {{lounge, "boxBird", false},
-                      {desk, "boxBird", false},
-                      {"stage2-airport-lockers-inside-note", "bird", false}}},
-                    {settingFlag(std::string(desk), "shelfItems", items(R"({"statue": true})")),
-                     {{caseLock, "shelfSkull", false}, {caseLock, "shelfStatue"}}},
-                    {settingFlag(std::string(caseLock), "caseUnlocked"), {{bag, "caseOpen"}, {bag, "statue"}}},
-                    {settingFlag(std::string(desk), "caseItems", items(R"({"skull": true, "statue": true})")),
-                     {{bag, "skull"}, {bag, "skullStatue"}, {desk, "skullStatue"}}},
-                });
+        player,
+        {
+            {settingFlag("stage2-airport-tvsLeft", "countdown", 3), {{lounge, "tvButton"}, {desk, "tvButton"}}},
+            {settingFlag(std::string(lockers), "lockersOpen"), {{desk, "lockerOpen"}}},
+            {settingFlag(std::string(lockers), "boxOpen"),
+             {{lounge, "bagKey", false},
+              {lounge, "boxOpen"},
+              {lounge, "boxNote"},
+              {lounge, "boxBird"},
+              {desk, "boxOpen"},
+              {desk, "boxNote"},
+              {desk, "boxBird"}}},
+            {[](Player& player) { player.game().mivra().inventory->pickupItem("bird", true); },
+             {{lounge, "boxBird", false},
+              {desk, "boxBird", false},
+              {"stage2-airport-lockers-inside-note", "bird", false}}},
+            {settingFlag(std::string(desk), "shelfItems", items(R"({"statue": true})")),
+             {{caseLock, "shelfSkull", false}, {caseLock, "shelfStatue"}}},
+            {settingFlag(std::string(caseLock), "caseUnlocked"), {{bag, "caseOpen"}, {bag, "statue"}}},
+            {settingFlag(std::string(desk), "caseItems", items(R"({"skull": true, "statue": true})")),
+             {{bag, "skull"}, {bag, "skullStatue"}, {desk, "skullStatue"}}},
+            {settingFlag(std::string(lounge), "mainDoorUnlocked"),
+             {{bag, "exitOpen"}, {desk, "exitOpen"}, {lockers, "exitOpen"}, {"stage2-airport-tvsLeft", "exitOpen"}}},
+        });
 }
 
 TEST_P(Airport, ShowsTheCaseDialsFromAfarAsTheyWereLeft) {

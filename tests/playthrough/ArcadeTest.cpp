@@ -1,5 +1,7 @@
 #include "tests/playthrough/RandomPlay.hpp"
 
+#include <set>
+
 namespace test {
 namespace {
 
@@ -130,8 +132,27 @@ TEST_P(Arcade, ShowsTheTrayPendrowAndTheDoorAsTheyAreFromEveryView) {
                                      {openTill, "hatchOpen"},
                                      {"stage2-arcade-machinesLeft", "hatchOpen"}}},
                                    {settingFlag("stage2-arcade", "mainDoorUnlocked"),
-                                    {{"stage2-arcade-changeMachine", "doorClosed", false}}},
+                                    {{"stage2-arcade-changeMachine", "doorClosed", false},
+                                     {"stage2-arcade-greenSign", "exitOpen"},
+                                     {"stage2-arcade-machinesLeft", "exitOpen"}}},
                                });
+}
+
+TEST_P(Arcade, StuttersTheNeonInEveryViewOfIt) {
+    const auto expectStutter = [&](const char* neon) {
+        std::set<bool> seen;
+        for (int beat = 0; beat < 100 && seen.size() < 2; ++beat) {
+            seen.insert(player.sees(neon));
+            player.wait(100);
+        }
+        EXPECT_EQ(seen.size(), 2u) << player.stageName();
+    };
+    expectStutter("signOff");
+    for (const char* view : {"stage2-arcade-greenSign", "stage2-arcade-machinesLeft"}) {
+        player.visit(view);
+        expectStutter("signDark");
+        player.back();
+    }
 }
 
 PLAY_IN_EVERY_WAY(Arcade);

@@ -197,11 +197,16 @@ TEST_P(Temple, ShowsTheHatchesAndTheTrayAsTheyAreFromEveryView) {
     const auto coin = [](const char* colour) { return with("coin", "colour", colour); };
     expectSeenFromAfar(
         player, {
-                    {settingFlag("stage2-temple-chest-padlock", "chestUnlocked"), {{"stage2-temple", "chestOpen"}}},
+                    {settingFlag("stage2-temple-chest-padlock", "chestUnlocked"),
+                     {{"stage2-temple", "chestOpen"},
+                      {"stage2-temple-pillar-keyLow", "chestOpen"},
+                      {"stage2-temple-pillar-keyHigh", "chestOpen"},
+                      {"stage2-temple-photo", "chestOpen"}}},
                     {settingFlag("stage2-temple-dragons", "dragonsUnlocked"), {{"stage2-temple", "mallet"}}},
                     {settingFlag("stage2-temple-gong", "gongUnlocked"),
                      {{"stage2-temple", "mallet", false}, {"stage2-temple", "gongKey"}}},
-                    {settingFlag("stage2-temple", "mainDoorUnlocked"), {{"stage2-temple", "gongKey", false}}},
+                    {settingFlag("stage2-temple", "mainDoorUnlocked"),
+                     {{"stage2-temple", "gongKey", false}, {"stage2-temple-photo", "exitOpen"}}},
                     {settingFlag("stage2-temple-souvenirs", "currentCoin", "gold"),
                      {{"stage2-temple-pillar-keyLow", coin("gold")}, {"stage2-temple-pillar-keyHigh", coin("gold")}}},
                 });

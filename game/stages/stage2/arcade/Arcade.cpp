@@ -7,9 +7,18 @@
 namespace game::arcade {
 namespace {
 
-class Hall final : public MainStage {
+/// The sign by the scores sees only the neon and the way out.
+class GreenSign final : public SeesTheNeon<CloseUp> {
 public:
-    using MainStage::MainStage;
+    using SeesTheNeon::SeesTheNeon;
+
+private:
+    void build() override { flickerNeon("signDark", Layer::darkensIt); }
+};
+
+class Hall final : public SeesTheNeon<MainStage> {
+public:
+    using SeesTheNeon::SeesTheNeon;
 
 private:
     void build() override {
@@ -19,26 +28,10 @@ private:
         showIf(isSet(tillUnlocked), {"tillOpen"});
         hideIf(!isSet(tillUnlocked) || wasPickedUp("5Note"), {"tillNote"});
         showIf(isSet(pendrowUnlocked), {"pendrowWon", "hatchOpen"});
-        flashSign(1);
+        flickerNeon("signOff", Layer::lightsIt);
 
         onClick("till", [this] { goTo(isSet(tillUnlocked) ? stages::openTill : stages::till); });
         onClick("machinesRight", [this] { goTo(isSet(pendrowUnlocked) ? stages::hatch : stages::pendrow); });
-    }
-
-    /// The neon over the door stutters three times, a little brighter each time, holds for a while and starts again.
-    void flashSign(int flash) {
-        constexpr int stutters = 3;
-        constexpr float gainPerFlash = 0.2f;
-
-        playOneOf("alley-lightFlicker", 5);
-        show({"signOff"});
-        prop("signOff").visual().alpha = flash > stutters ? 1 : unlit + gainPerFlash * float(flash);
-        if (flash > stutters)
-            return after(random(1000, 2000), [this] { flashSign(1); });
-        after(random(200, 800), [this, flash] {
-            hide({"signOff"});
-            after(random(200, 800), [this, flash] { flashSign(flash + 1); });
-        });
     }
 };
 
@@ -46,7 +39,7 @@ private:
 
 void addScripts(ScriptRegistry& scripts) {
     scripts.add<Hall>(stages::main);
-    scripts.add<CloseUp>(stages::greenSign, stages::main);
+    scripts.add<GreenSign>(stages::greenSign, stages::main);
     addTill(scripts);
     addChangeMachine(scripts);
     addDemo(scripts);

@@ -31,6 +31,48 @@ inline bool areCoinsInTray(const Script& script) {
 /// The board that wins at Pendrow, from the top row down. The machines on the left flash it a row at a time.
 inline constexpr std::array<std::string_view, 5> winningRows{"X--X", "-X-X", "X-X-", "XXXX", "-XX-"};
 
+/// A stage that sees the tired neon over the door, which stutters three times, a little brighter each time, holds for
+/// a while and starts again. The stage draws it with one layer: lit over a picture of it dark, or dark over one of it
+/// lit.
+template <class Base>
+class SeesTheNeon : public Base {
+public:
+    using Base::Base;
+
+protected:
+    enum class Layer { lightsIt, darkensIt };
+
+    void flickerNeon(std::string_view id, Layer layer) {
+        _neon = id;
+        _layer = layer;
+        flash(1);
+    }
+
+private:
+    void flash(int flash) {
+        constexpr int stutters = 3;
+        constexpr float gainPerFlash = 0.2f;
+
+        this->playOneOf("alley-lightFlicker", 5);
+        light(flash > stutters ? 1 : unlit + gainPerFlash * float(flash));
+        if (flash > stutters)
+            return this->after(this->random(1000, 2000), [this] { this->flash(1); });
+        this->after(this->random(200, 800), [this, flash] {
+            light(0);
+            this->after(this->random(200, 800), [this, flash] { this->flash(flash + 1); });
+        });
+    }
+
+    void light(float brightness) {
+        const float alpha = _layer == Layer::lightsIt ? brightness : 1 - brightness;
+        this->showIf(alpha > 0, {_neon});
+        this->prop(_neon).visual().alpha = alpha;
+    }
+
+    std::string_view _neon;
+    Layer _layer = Layer::lightsIt;
+};
+
 void addTill(ScriptRegistry& scripts);
 void addChangeMachine(ScriptRegistry& scripts);
 void addDemo(ScriptRegistry& scripts);

@@ -1,6 +1,7 @@
 #include "game/stages/stage2/temple/Temple.hpp"
 
 #include "game/scripts/MainStage.hpp"
+#include "game/scripts/View.hpp"
 
 namespace game::temple {
 namespace {
@@ -37,7 +38,7 @@ private:
 
 void addScripts(ScriptRegistry& scripts) {
     scripts.add<Hall>(stages::main);
-    scripts.add<CloseUp>(stages::photo, stages::main);
+    scripts.add<View>(stages::photo, stages::main, ShownOnce{"chestOpen", chestUnlocked});
     addChest(scripts);
     addSouvenirMachine(scripts);
     addDragons(scripts);

@@ -4,9 +4,9 @@ namespace game::arcade {
 namespace {
 
 /// Four screens that flash the rows of Pendrow's winning board, with a dark beat before the first and after the last.
-class Demo final : public CloseUp {
+class Demo final : public SeesTheNeon<CloseUp> {
 public:
-    using CloseUp::CloseUp;
+    using SeesTheNeon::SeesTheNeon;
 
 private:
     static constexpr int rows = int(winningRows.size());
@@ -15,6 +15,7 @@ private:
 
     void build() override {
         showIf(isSet(pendrowUnlocked), {"hatchOpen"});
+        flickerNeon("signDark", Layer::darkensIt);
         playBeat(0);
     }
 

@@ -51,7 +51,6 @@ private:
         if (std::ranges::all_of(doors, [this](const Door& door) { return isSet(door.correct()); })) {
             set(keypadsSolved);
             set(keypadsSolvedViaDoor(_door.room));
-            set(doorwayVariantOf(stages::main), std::to_string(_door.room));
             reveal({"hatch", "key"});
         }
     }

@@ -11,6 +11,7 @@ public:
 private:
     void build() override {
         showOnly("coin", "colour", get(currentCoin));
+        showIf(isSet(chestUnlocked), {"chestOpen"});
         if (isSet(pipeFilled))
             return;
         onAnyUse([this](std::string_view item, const mivra::ItemTarget& target) {
