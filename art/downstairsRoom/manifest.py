@@ -16,7 +16,7 @@ NEXT_PLATES = {1: ["airport", "arcade", "cinema", "temple"], 2: ["alley", "bar",
                3: ["cell", "court", "hotel", "underpass"]}
 LIGHT = (240, 247, 255)
 DOOR_FRAMES = 29
-FRAME_WIDTH = 700  # units across a picture
+FRAME_WIDTH, FRAME_HEIGHT = 700, 360  # units across and down a picture
 
 
 OPEN = math.radians(84)  # how far the door swings
@@ -42,24 +42,30 @@ def spill(view, size, share):
     return ImageChops.lighter(gap, glow)
 
 
+def swing(view, density, angle):
+    """Where the door lies in a picture at `density`, swung away by `angle`: the doorway's box, the width that the
+    leaf then covers, and the corners that turn the picture of the shut leaf in perspective."""
+    left, top, right, bottom = box = doorway_pixels(view, density)
+    centre, horizon = FRAME_WIDTH * density / 2, FRAME_HEIGHT * density / 2 - top
+    nearness = 1 / (1 + 0.2 * math.sin(angle))
+    edge = centre + (left - centre + (right - left) * math.cos(angle)) * nearness
+    spread, height = 1 / nearness, bottom - top
+    corners = (0, 0, 0, height, right - left, horizon + (height - horizon) * spread, right - left, horizon * (1 - spread))
+    return box, max(1, round(edge - left)), corners
+
+
 def with_door_open(view, room, angle):
     """The room with its own door swung away by `angle` into the light beyond, at the density of the picture given.
     The leaf is cut from the closed door and turned in perspective, which saves tracing every step of it."""
     if not angle:
         return room
-    left, top, right, bottom = doorway_pixels(view, room.width / FRAME_WIDTH)
-    leaf = room.crop((left, top, right, bottom))
-    centre, horizon = room.width / 2, room.height / 2 - top
-    nearness = 1 / (1 + 0.2 * math.sin(angle))
-    edge = centre + (left - centre + (right - left) * math.cos(angle)) * nearness
-    width = max(1, round(edge - left))
+    box, width, corners = swing(view, room.width / FRAME_WIDTH, angle)
+    leaf = room.crop(box)
     picture = room.copy()
     picture.paste(LIGHT, mask=spill(view, room.size, 1 - width / leaf.width))
-    picture.paste(LIGHT, (left, top, right, bottom))
-    spread = 1 / nearness
-    corners = (0, 0, 0, leaf.height, leaf.width, horizon + (leaf.height - horizon) * spread, leaf.width, horizon * (1 - spread))
+    picture.paste(LIGHT, box)
     swung = leaf.transform((width, leaf.height), Image.QUAD, corners, Image.BICUBIC, fillcolor=LIGHT)
-    picture.paste(Image.blend(swung, Image.new("RGB", swung.size, LIGHT), 0.35 * math.sin(angle)), (left, top))
+    picture.paste(Image.blend(swung, Image.new("RGB", swung.size, LIGHT), 0.35 * math.sin(angle)), box[:2])
     return picture
 
 
@@ -94,7 +100,15 @@ def veil(colour, opacity):
 
 
 def white_light(view, frame):
-    return Image.new("RGBA", frame.size_in_pixels(DENSITY), LIGHT)
+    """The light of the open doorway, round the door that stands open in it."""
+    (left, top, right, bottom), width, corners = swing(view, DENSITY, OPEN)
+    leaf = Image.new("L", (right - left, bottom - top), 255).transform((width, bottom - top), Image.QUAD, corners,
+                                                                        Image.BICUBIC, fillcolor=0)
+    light = Image.new("RGBA", frame.size_in_pixels(DENSITY), LIGHT)
+    clear = Image.new("L", light.size, 255)
+    clear.paste(ImageChops.invert(leaf), (0, 0))
+    light.putalpha(clear)
+    return light
 
 
 def thoughts(view, frame):

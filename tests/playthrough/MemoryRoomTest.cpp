@@ -185,14 +185,14 @@ struct PixelRect {
     int area() const { return (right - left) * (bottom - top); }
 };
 
-/// Where the door's hotspot lies in a picture of the whole stage.
-PixelRect doorway() {
+/// Where a prop lies in a picture of the whole stage.
+PixelRect placeOf(std::string_view id) {
     std::ifstream stream(std::filesystem::path(platform::findResourceRoots().back()) / folder / "stage.cfg");
     std::stringstream text;
     text << stream.rdbuf();
     const Value definition = Value::parse(text.str());
     for (const Value& prop : definition["props"].list()) {
-        if (prop["id"].text() != "door")
+        if (prop["id"].text() != id)
             continue;
         const Value& visual = prop["visual"];
         const auto pixel = [](double units) { return int(std::lround(units * 2)); };
@@ -201,12 +201,12 @@ PixelRect doorway() {
                 pixel(350 + visual["x"].number() + visual["width"].number() / 2),
                 pixel(180 + visual["y"].number() + visual["height"].number() / 2)};
     }
-    ADD_FAILURE() << "no door";
+    ADD_FAILURE() << "no " << id;
     return {};
 }
 
 TEST(MemoryRoomPictures, OpenTheRoomsOwnDoorAndEndOnTheOpenedRoom) {
-    const PixelRect door = doorway();
+    const PixelRect door = placeOf("door");
     for (int area = 1; area <= game::areaCount; ++area) {
         SCOPED_TRACE(fmt::format("area {}", area));
         const auto first = picture(fmt::format("doorAnim{}/1@2x.jpg", area));
@@ -235,6 +235,27 @@ TEST(MemoryRoomPictures, OpenTheRoomsOwnDoorAndEndOnTheOpenedRoom) {
         for (std::size_t index = 0; index < last->data.size(); ++index)
             total += difference(last->data[index], opened->data[index]);
         EXPECT_LT(total / double(last->data.size()), 3) << "the last frame is not the opened room";
+    }
+}
+
+TEST(MemoryRoomPictures, LayTheDoorwaysLightRoundTheDoorThatStandsOpenInIt) {
+    const PixelRect place = placeOf("blankOpen");
+    const auto blank = picture("blankOpen@2x.png");
+    ASSERT_TRUE(blank);
+    for (int area = 1; area <= game::areaCount; ++area) {
+        SCOPED_TRACE(fmt::format("area {}", area));
+        const auto opened = picture(fmt::format("room/{}@2x.jpg", area));
+        ASSERT_TRUE(opened);
+        // Within the doorway's edges, which JPEG and scaling blur into the frame.
+        int leaf = 0, hidden = 0;
+        for (int y = place.top + 4; y < place.bottom - 4; ++y)
+            for (int x = place.left + 4; x < place.right - 4; ++x)
+                if (difference(opened->at(x, y), light) > 40) {
+                    ++leaf;
+                    hidden += blank->at(x - place.left, y - place.top).alpha > 128;
+                }
+        EXPECT_GT(leaf, place.area() / 20) << "no door stands open in the doorway";
+        EXPECT_LT(hidden, leaf / 10) << "the light covers the open door";
     }
 }
 
