@@ -59,10 +59,4 @@ constexpr StageFlag doorFlagOf(std::string_view mainStage) {
     return {mainStage, doorFlagName};
 }
 
-/// For a location that is left looking one of several ways, which of them: its doorway then shows the picture named
-/// "Solved" and this flag's text, if there is one.
-constexpr StageFlag doorwayVariantOf(std::string_view mainStage) {
-    return {mainStage, "solvedDoorway"};
-}
-
 } // namespace game

@@ -129,9 +129,7 @@ std::string StageOrder::doorwayTo(const std::string& memory) const {
     const Location* location = Location::named(memory);
     if (!location || !isSet(doorFlagOf(location->stageName())))
         return memory;
-    const std::string solved = memory + "Solved";
-    const std::string variant = solved + get(doorwayVariantOf(location->stageName())).text();
-    return hasDoorway(variant) ? variant : solved;
+    return memory + "Solved";
 }
 
 bool StageOrder::hasDoorway(std::string_view picture) const {
