@@ -29,8 +29,10 @@ def suite():
     s.portal("ExitWay")
     s.layer("door", DoorShut=1, within="ExitWay")
     front = placed(box((-0.95, 0, -0.1), (0.95, 2.3, 0)), "AtLockup")
-    s.layer("cellDoorOpen", GateOpen=1, within=front)
+    s.never(LidAngle=24)  # the chest stands ajar only while its own close-up shows it opening
+    s.layer("cellDoorOpen", GateOpen=1, Bolts=0, within=front)
     s.layer("cellDoorOpenDoorClosed", DoorShut=1, over=dict(GateOpen=1), within="ExitWay")
+    s.layer("chestOpen", LidAngle=100, over=dict(GateOpen=1))
     for number, light in enumerate(LAMPS, 1):
         s.layer(light, Shining=number, within=placed(lamp(number), "AtLeftBox"))
     s.layer("hatch", Flap=1, within=placed(HATCH, "AtLeftBox"))
@@ -60,6 +62,7 @@ def suite():
 def gate():
     tea = dict(frame="AtTeaTable", exposure=1.25)
     s = stage(f"{CELL}-mugTable", Camera((0, 0.42, -0.85), (0, 0.045, 0), 62), **tea)
+    s.never(Swivelled=1)  # the mug is turned round only in its own close-up
     s.spot("mugs", box((-0.33, 0, -0.03), (0.19, 0.1, 0.06)), name="mugs", description="The usual suspects. Five mug shots.")
     s.spot("sugar", box((-0.33, 0, -0.15), (0.33, 0.02, -0.05)), name="sugar lumps",
            description="Counted out for each mug. Five is practically an offence.")
@@ -71,7 +74,7 @@ def gate():
            description="One lump. He said he was saving the rest for a rainy day.")
 
     s = stage(f"{CELL}-cellDoor", panel((0.02, -0.005, 0), 0.74, distance=0.9), frame="AtCellDoor", exposure=1.3, Bolts=0)
-    s.never(GateOpen=1)  # the open cell is entered straight away
+    s.never(GateOpen=1, LidAngle=100)  # the open cell is entered straight away, and the chest is opened in it
     s.spot("orders", box((-0.19, 0.015, 0), (0.16, 0.09, 0.001)), name="pictures of mugs",
            description="A tea order. Whose mug takes how many sugars?")
     s.layer("bolts", Bolts=1, within=box((0.2, -0.11, 0), (0.31, 0.09, 0.06)))
@@ -101,6 +104,8 @@ def lock_quarters(s):
 def lockup():
     s = stage(f"{CELL}-cell", Camera((0.05, 1.45, 0.16), (0, 0.72, 1.9), 98), frame="AtLockup", GateOpen=1, exposure=1.1)
     s.script("diary")
+    s.never(LidAngle=24)  # the chest stands ajar only while its own close-up shows it opening
+    s.layer("chestOpen", LidAngle=100)
     s.spot("tally", box((-0.8, 1, 2.28), (-0.1, 1.4, 2.29)), name="scratches", verb="read",
            description="Better reviews than the hotel.")
     s.spot("rights", box((0.4, 1.09, 2.28), (0.7, 1.51, 2.29)), name="notice", verb="read",
@@ -111,6 +116,7 @@ def lockup():
     s.spot("book", "BunkDiary", pad=4, name="diary", verb="read")
 
     s = stage(f"{CELL}-cell-chestLock", panel((0, 0, 0), 0.86, distance=0.9), frame="AtLockInCell", GateOpen=1, exposure=1.5)
+    s.never(LidAngle=[24, 100])  # an unlocked chest opens on stages of its own
     s.spot("label", box((-0.15, 0.14, 0), (0.15, 0.18, 0.001)), name="label", verb="read",
            description="Nine rings, in quarters. Light whatever is left, I suppose.")
     for index, name, (x, y), (far_x, far_y) in quarters():
@@ -131,6 +137,7 @@ def lockup():
 
 def window():
     s = stage(f"{CELL}-window", Camera((-0.12, -0.05, -1.45), (0.1, -0.06, 0), 68), frame="AtWindow", exposure=1.2)
+    s.layer("boxUncovered", Covered=0, within=world(placed(BOX_FACE, "AtRightBox")))
     s.spot("bars", box((-0.4, 0.15, -0.08), (0.4, 0.36, -0.07)), name="bars", description="I've spent too long in bars.")
     s.layer("handcuffsOpen", Cuffs=1, within=CUFFS, hit=box((-0.09, -0.24, -0.1), (0.1, 0.17, -0.05)), name="handcuffs",
             verb="pickUp", inventoryID="handcuffs", startsCovered=True)
@@ -141,9 +148,12 @@ def window():
 def boxes():
     view = panel((0, -0.005, 0), 0.88)
     s = stage(f"{CELL}-rightBox-locked", view, frame="AtRightBox")
+    s.never(Covered=0)  # the uncovered box is a stage of its own
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("cover", BOX_FACE, name="cover", description="Four screws, and my nails are bitten to nothing.")
 
     s = stage(f"{CELL}-rightBox", view, frame="AtRightBox", exposure=1.3, Covered=0)
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("label", box((-0.15, -0.125, 0.059), (0.15, -0.085, 0.06)), name="label", verb="read",
            description="I can't stay here holding them. Something will have to restrain them for me.")
     for number, (side, sign) in enumerate([("left", -1), ("right", 1)], 1):
@@ -156,6 +166,7 @@ def boxes():
             description="They're not going anywhere.")
 
     s = stage(f"{CELL}-leftBox", view, frame="AtLeftBox", exposure=1.15)
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("flap", "KeySpace", name="hatch", description="It takes two officers to open this, and I'm not even one.")
     s.spot("lights", box((-0.19, -0.03, -0.01), (-0.01, 0.12, 0)), name="lights")
     for number, light in enumerate(LAMPS, 1):
@@ -193,6 +204,7 @@ def desk():
             description="This interview is being taped.")
 
     s = stage(f"{CELL}-doughnuts", Camera((0, 0.92, -0.22), (0, 0.02, 0.04), 62), frame="AtDoughnutsOnDesk", exposure=0.95)
+    s.layer("exitOpen", DoorShut=0, within=rect(-292, -99, 24, 20))  # the open doorway, a glint on the jar's knob
     s.layer("cookieLidOpen", Raided=1, within=world(placed(JAR_LID, "AtJar", "AtDesk")))
     s.layer("microphone", Mic=1, within=world(placed(MIC, "AtMic", "AtDesk")))
     s.layer("buttonTaped", Mic=3, over=dict(Mic=1), within=world(placed(MIC_BUTTON, "AtMic", "AtDesk")))
@@ -205,8 +217,9 @@ def pictures():
     icon("handcuffs", "Handcuffs(.15, 0)", turn=(15, 15, 40))
     icon("screwdriver", "Screwdriver", turn=(0, 10, 45))
     icon("cellDoorKey", "ExitKey", turn=(10, 15, 40))
-    portal_view("cell", Camera((-0.7, 1.5, -1.4), (-1.65, 1.25, 2.5), 30))
-    portal_view("cellSolved", Camera((-0.7, 1.5, -1.4), (-1.65, 1.25, 2.5), 30), GateOpen=1, Bolts=0)
+    # Turned from the cell to the height chart and the bench by the wall: nothing that a player changes is in sight,
+    # so one picture serves every visit.
+    portal_view("cell", Camera((-1.6, 1.5, -0.2), (-3.3, 1.6, 1.8), 30))
     diary(4, "31 March 2018", Camera((0.1, 0.42, -0.6), (0.2, 0.08, 0.03), 56, frame="AtDesk"))
 
 

@@ -10,6 +10,7 @@ SIGN = box((-0.24, -0.16, -0.03), (0.24, 0.16, 0))
 LOCK_VIEW = 0.32  # metres across the picture of the lock
 
 defaults(DoorShut=1)
+framing("Wound")  # the lock's strips are drawn by the game, so their picture is set apart
 for name, each in drawings.DECALS.items():
     decal(name, drawing(*each))
 
@@ -47,6 +48,7 @@ def courtroom():
 def suitcase():
     s = stage(f"{COURT}-bench", Camera((0.08, 0.72, -1.15), (0.08, 0.12, 0), 68), frame="AtBench", exposure=1.15)
     s.script("diary")
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("plaque", box((-0.27, 0.32, 0.2), (0.07, 0.38, 0.205)), name="plaque", verb="read",
            description="Not much of a turnout. Just my luggage.")
     s.spot("case", box((-0.41, 0, -0.24), (0.21, 0.2, 0.15)), name="suitcase", verb="open")
@@ -101,6 +103,7 @@ def lock():
 
 def exhibits():
     s = stage(f"{COURT}-table", Camera((0, 0.62, -0.72), (0, 0.02, 0), 66), frame="AtTable")
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("record", box((-0.35, 0, -0.19), (-0.17, 0.004, 0.05)), name="judgment", verb="read",
            description="It was a sign, and I should have read it.")
     s.spot("block", box((-0.12, 0, -0.1), (0.02, 0.025, 0.04)), name="block", description="It has taken a lot of knocks.")
@@ -152,8 +155,9 @@ def pictures():
     icon("youthSign", "YouthSign", turn=(8, 14, 6))
     icon("courtDoorKey", "ExitKey", turn=(10, 15, 40))
     furnished = dict(Gavel=1, Hung=1)
-    portal_view("court", Camera((0, 1.6, -1.6), (-0.9, 1.6, 2.8), 30), **furnished)
-    portal_view("courtSolved", Camera((0, 1.6, -1.6), (-0.9, 1.6, 2.8), 30), Scanned=1, Gavel=0, Hung=0, Spare=0)
+    # Past the clerk's table and the scanner, up to the magistrate's chairs and the scales: nothing that a player
+    # changes is in sight, so one picture serves every visit.
+    portal_view("court", Camera((-0.8, 1.5, 0.4), (-1.02, 1.95, 2.8), 30))
     diary(4, "22 January 2018", Camera((-0.3, 1.5, -0.4), (-1.05, 1.85, 2.6), 46), **furnished)
     flashback("warning1", Camera((-0.5, 1.15, 0.2), (-1.1, 1.85, 2.6), 70), **furnished)
     flashback("warning2", Camera((-0.16, 0.3, -0.4), (-0.15, 0, -0.05), 66, frame="AtTable"), **furnished)

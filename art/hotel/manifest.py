@@ -113,6 +113,7 @@ def lift():
 def cart():
     s = stage(f"{HOTEL}-luggageCart", Camera((0.35, 0.45, -1.55), (0, -0.08, 0.1), 72), frame="AtBox", exposure=1.25)
     s.never(LidUp=1)  # the open box is a stage of its own
+    s.layer("exitOpen", DoorShut=0, within=world(LIFT_WAY))
     s.spot("cases", box((-0.45, -0.6, -0.03), (0.45, -0.2, 0)), name="suitcases",
            description="The manager has packed for me. It's the best service I've had.")
     s.spot("box", box((-0.38, -0.18, 0), (0.38, 0.25, 0.44)), name="box")
@@ -170,6 +171,7 @@ def trolley():
 
 def crate():
     s = stage(f"{HOTEL}-crate", Camera((-0.12, 1.5, -0.68), (0, 0.58, 0), 62), frame="AtCrate", exposure=1.05, Freight=1)
+    s.layer("exitOpen", DoorShut=0, within=world(LIFT_WAY))
     s.spot("straw", box((-0.32, 0.48, -0.2), (0.32, 0.5, 0.24)), name="straw", description="And that's the last straw.")
     s.layer("microphone", Mic=1, hit="PackedMicrophone", name="microphone", verb="pickUp", inventoryID="microphone")
 
@@ -179,9 +181,9 @@ def pictures():
     icon("hotelDoorKey", "RoomKey", turn=(10, 15, 35))
     icon("microphone", "DeskMicrophone(0)")
     icon("tapedMicrophone", "DeskMicrophone(1)")
-    portal_view("hotel", Camera((0.3, 1.5, -2), (-1.3, 1.3, 2.8), 32), exposure=1.25)
-    portal_view("hotelSolved", Camera((0.3, 1.5, -2), (-1.3, 1.3, 2.8), 32), exposure=1.25, DoorShut=0, LidUp=1, Flap=1, Switched=2,
-               Stop=len(drawings.ESCAPE) + 1)
+    # Past the trolley, up to the pigeonholes and the clocks: nothing that a player changes is in sight, so one
+    # picture serves every visit.
+    portal_view("hotel", Camera((3.05, 1.7, 0.2), (2.78, 2.12, 2.8), 30), exposure=1.25)
     diary(4, "30 March 2018", Camera((-0.6, 1.4, -0.9), (-2, 1, 1.55), 48), exposure=1.3)
     flashback("key1", Camera((-0.5, 1.12, 0.62), (-0.25, 0.84, 1.3), 70), Memory=1)
     flashback("key2", Camera((-0.4, 1.35, -0.5), (-0.55, 1.05, -0.1), 62, frame="AtDesk"), exposure=1.4, Memory=2)

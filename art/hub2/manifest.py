@@ -43,7 +43,7 @@ def states_in(folder, names):
 
 LOCATIONS = {location: location for location in plates.PLATES}
 # How the doorway shows a memory once its way out is open; the rest look through at nothing that was changed.
-SOLVED_VIEWS = {"castle", "cell", "court", "hospital", "hotel", "house", "school", "underpass"}
+SOLVED_VIEWS = {"castle", "hospital", "house", "school"}
 SOLVED = {f"{location}Solved": f"{location}Solved" if location in SOLVED_VIEWS else location for location in LOCATIONS}
 NULL_ROOMS = [f"nullRoom{slot}" for slot in range(1, 5)]
 

@@ -61,6 +61,7 @@ def board():
 
 def help_point():
     s = stage(f"{UNDERPASS}-voiceControls", panel((0, 0.01, 0), 1.2), frame="AtHelpPoint", exposure=1.1)
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("speaker", "Grille", name="speaker",
            description="It wants a policeman's voice. I'd have had to leave a microphone on, back in the cells.")
     s.layer("button", Pressed=1, within="VoiceButton", hit="VoiceButton", name="voice button", verb="press", alpha=0.01,
@@ -85,6 +86,7 @@ def drains():
 
     s = stage(f"{UNDERPASS}-drainRight", Camera((-0.1, 1, -0.75), (0.08, -0.06, 0), 66), frame="AtRightDrain", exposure=1.7)
     s.never(Drained=1, Knitwear=2)  # the jumpers empty it, and the emptied drain is a stage of its own
+    s.layer("exitOpen", DoorShut=0, within="DrainMouth")  # the open doorway, mirrored in the water
     s.spot("water", "DrainMouth", name="water", description="There's something at the bottom, but the other drain keeps this one topped up.")
 
     s = stage(f"{UNDERPASS}-drainRight-clue", Camera((0, 0.95, -0.2), (0, -0.155, -0.008), 56), frame="AtRightDrain", exposure=1.9, Drained=1)
@@ -100,6 +102,7 @@ def traces():
     s.layer("jumpers", Knitwear=1, hit="SpareJumpers", name="jumpers", verb="pickUp", inventoryID="jumpers")
 
     s = stage(f"{UNDERPASS}-blood", Camera((0.05, 0.9, -0.85), (0.08, 0, 0.1), 64), frame="AtBlood", exposure=1.6)
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.script("flashback", flashback="egg", prop="egg", caption="|Eggs everywhere, and somebody falling after them.|")
     s.spot("blood", box((-0.36, 0, -0.15), (0.1, 0.002, 0.2)), name="blood", description="I have a nasty feeling that I know whose that is.")
     s.spot("shopping", "Shopping", name="shopping", description="She got away. That's the main thing.")
@@ -109,9 +112,8 @@ def traces():
 def pictures():
     icon("jumpers", "object { Jumpers rotate -x*90 }", turn=(15, 10, 0))
     icon("underpassDoorKey", "ServiceKey", turn=(10, 15, 40))
-    portal_view("underpass", Camera((0.2, 1.5, -1.6), (-0.5, 1.2, 2.8), 32), exposure=1.25)
-    portal_view("underpassSolved", Camera((0.2, 1.5, -1.6), (-0.5, 1.2, 2.8), 32), exposure=1.25, Flap=1, Prize=0, Drained=1,
-               Knitwear=2)
+    # Up the tunnel, under the sign: nothing that a player changes is in sight, so one picture serves every visit.
+    portal_view("underpass", Camera((-0.1, 1.5, -0.5), (-0.1, 2.05, 2.8), 22), exposure=1.25)
     diary(4, "9 April 2018", Camera((-0.4, 1.4, -0.6), (-1.5, 0.95, 2.8), 50), exposure=1.3, Knitwear=1, Memory=3)
     flashback("egg1", Camera((0, 1.05, -0.65), (0, 0.98, 0), 60, frame="AtBlood"), exposure=1.5, Memory=1)
     flashback("egg2", Camera((0.2, 0.1, -0.42), (0.3, 0.03, -0.05), 64, frame="AtBlood"), exposure=1.4, Memory=2)

@@ -190,6 +190,11 @@ TEST_P(Court, ShowsWhatIsTakenOrOpenedFromEveryViewOfIt) {
                   {false, false, true, true}}});
 }
 
+TEST_P(Court, ShowsTheDoorOpenFromEveryCloseUpThatSeesIt) {
+    expectSeenFromAfar(player, {{settingFlag("stage4-court", "mainDoorUnlocked"),
+                                 {{"stage4-court-bench", "exitOpen"}, {"stage4-court-table", "exitOpen"}}}});
+}
+
 TEST_P(Court, LeavesTheBooksOnTheMagistratesBenchOutOfTheScanner) {
     // The red books lie on the bench beside the scanner's screen; the screen itself is the scanner's.
     for (const auto& [spot, phrase] :

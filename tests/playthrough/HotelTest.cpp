@@ -245,6 +245,11 @@ TEST_P(Hotel, ShowsFromEveryViewWhatHasBeenOpened) {
                   {false, true, true, true, true, false}}});
 }
 
+TEST_P(Hotel, ShowsTheLiftOpenFromEveryCloseUpThatSeesIt) {
+    expectSeenFromAfar(player, {{settingFlag("stage4-hotel", "mainDoorUnlocked"),
+                                 {{"stage4-hotel-luggageCart", "exitOpen"}, {"stage4-hotel-crate", "exitOpen"}}}});
+}
+
 PLAY_IN_EVERY_WAY(Hotel);
 
 TEST(RandomPlay, LeavesTheHotelFinishable) {

@@ -168,6 +168,13 @@ TEST_P(Underpass, AnswersForTheLeftDrainAllOverItsMouth) {
     }
 }
 
+TEST_P(Underpass, ShowsTheServiceDoorOpenFromEveryCloseUpThatSeesIt) {
+    expectSeenFromAfar(player, {{settingFlag("stage4-underpass", "mainDoorUnlocked"),
+                                 {{"stage4-underpass-voiceControls", "exitOpen"},
+                                  {"stage4-underpass-drainRight", "exitOpen"},
+                                  {"stage4-underpass-blood", "exitOpen"}}}});
+}
+
 PLAY_IN_EVERY_WAY(Underpass);
 
 TEST(RandomPlay, LeavesTheUnderpassFinishable) {

@@ -15,6 +15,7 @@ private:
                  .spentItems = {"screwdriver", "handcuffKey", "handcuffs"}});
 
         hideIf(!isSet(cellUnlocked), {"cellDoorOpen", "cellDoorOpenDoorClosed"});
+        showIf(isSet(chestUnlocked), {"chestOpen"});
         hideIf(wasPickedUp("screwdriver") || isSet(rightBoxOpen), {"screwdriver"});
         hideIf(wasPickedUp("handcuffs") || isSet(handcuffsPlaced), {"handcuffsOpen"});
         hideIf(isSet(rightBoxOpen), {"boxCover"});

@@ -24,6 +24,7 @@ inline constexpr std::string_view window = "stage4-cell-window";
 
 inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
 inline constexpr StageFlag cellUnlocked{stages::main, "cellUnlocked"};
+inline constexpr StageFlag chestUnlocked{stages::inside, "chestUnlocked"};
 inline constexpr StageFlag rightBoxOpen{stages::rightBox, "rightBoxOpen"};
 inline constexpr StageFlag handcuffsPlaced{stages::rightBox, "handcuffsPlaced"};
 inline constexpr StageFlag keyReleased{stages::leftBox, "keyReleased"};

@@ -3,7 +3,6 @@
 namespace game::cell {
 namespace {
 
-constexpr StageFlag chestUnlocked{stages::inside, "chestUnlocked"};
 /// For each ring, a map from its quarters to whether they are lit.
 constexpr StageFlag litQuarters{stages::chestLock, "currentSequence"};
 
@@ -27,6 +26,7 @@ public:
 private:
     void build() override {
         ChestFront::build();
+        showIf(isSet(chestUnlocked), {"chestOpen"});
         onClick("chest", [this] { goTo(isSet(chestUnlocked) ? stages::openChest : stages::chestLock); });
     }
 };

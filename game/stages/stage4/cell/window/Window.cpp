@@ -12,6 +12,7 @@ private:
     void build() override {
         hideIf(wasPickedUp("screwdriver") || isSet(rightBoxOpen), {"screwdriver"});
         hideIf(isSet(handcuffsPlaced), {"handcuffsOpen"});
+        showIf(isSet(rightBoxOpen), {"boxUncovered"});
 
         onUse("handcuffKey", [this] {
             useUp("handcuffKey");
