@@ -106,6 +106,7 @@ def lockup():
     s.script("diary")
     s.never(LidAngle=24)  # the chest stands ajar only while its own close-up shows it opening
     s.layer("chestOpen", LidAngle=100)
+    s.layer("chestKey", CuffKey=1, over=dict(LidAngle=100))
     s.spot("tally", box((-0.8, 1, 2.28), (-0.1, 1.4, 2.29)), name="scratches", verb="read",
            description="Better reviews than the hotel.")
     s.spot("rights", box((0.4, 1.09, 2.28), (0.7, 1.51, 2.29)), name="notice", verb="read",
@@ -132,7 +133,7 @@ def lockup():
     s.spot("wallet", box((0.21, 0.38, -0.08), (0.33, 0.4, 0.02)), name="wallet",
            description="'Empty,' they wrote. They didn't count her photograph.")
     key = box((-0.11, 0.38, -0.08), (0.1, 0.4, 0.04))
-    s.layer("handcuffKey", CuffKey=1, within=key, hit=key, name="small key", verb="pickUp", inventoryID="handcuffKey")
+    s.layer("handcuffKey", CuffKey=1, over=dict(GateOpen=1, LidAngle=100), within=key, hit=key, name="small key", verb="pickUp", inventoryID="handcuffKey")
 
 
 def window():

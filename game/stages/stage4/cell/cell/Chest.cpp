@@ -27,6 +27,7 @@ private:
     void build() override {
         ChestFront::build();
         showIf(isSet(chestUnlocked), {"chestOpen"});
+        showIf(isSet(chestUnlocked) && !wasPickedUp("handcuffKey"), {"chestKey"});
         onClick("chest", [this] { goTo(isSet(chestUnlocked) ? stages::openChest : stages::chestLock); });
     }
 };
