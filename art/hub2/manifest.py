@@ -43,8 +43,8 @@ def states_in(folder, names):
 
 LOCATIONS = {location: location for location in plates.PLATES}
 # How the doorway shows a memory once its way out is open; the rest look through at nothing that was changed.
-SOLVED_VIEWS = {"airport", "alley", "bar", "castle", "cell", "cinema", "court", "hospital", "hotel", "house", "office",
-                "restaurant", "school", "temple", "underpass"}
+SOLVED_VIEWS = {"airport", "alley", "bar", "cell", "cinema", "court", "hotel", "office",
+                "restaurant", "temple", "underpass"}
 SOLVED = {f"{location}Solved": f"{location}Solved" if location in SOLVED_VIEWS else location for location in LOCATIONS}
 # The cinema is left with the hatch open of the door whose keypad completed the set, and doors 3 and 4 are in sight.
 SOLVED |= {f"cinemaSolved{door}": f"cinemaSolved{door}" for door in (3, 4)}
