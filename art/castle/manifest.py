@@ -14,6 +14,7 @@ framing("Cellar")  # the spiral stairs are a place of their own, below the hall
 
 def hall():
     s = stage(CASTLE, Camera((0, 1.85, -2.4), (0, 1.15, 3.5), 79), exposure=1.2, DoorShut=0, Octagon=0)
+    s.never(Handle=0)  # the vice's slider always rests at one of its stops, which viceStop shows
     left_way, right_way = placed("SideWay", "AtLeftDoor"), placed("SideWay", "AtRightDoor")
     s.portal("ExitWay")
     s.layer("mainDoor", DoorShut=1, within="ExitWay", hit="ExitWay", name="door", verb="open")
@@ -52,6 +53,7 @@ def hall():
 
 def artefact():
     s = stage(f"{CASTLE}-artefact", Camera((-0.35, 1.55, -1.75), (0, 1.45, 0), 74), frame="AtArtefact", exposure=1.6)
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("stones", box((-0.33, 1.05, 0), (0.36, 1.49, 0.01)), name="carved stones", stage=f"{CASTLE}-artefact-close")
     s.layer("jarGlow", JarSet=1)
     s.layer("hatchOpen", Niche=1, within="NicheSpace")
@@ -74,6 +76,7 @@ def artefact():
 def chair():
     s = stage(f"{CASTLE}-chair", Camera((-0.45, 1.35, -1.45), (0, 1.02, 0.1), 74), frame="AtThrone", exposure=1.6)
     s.script("flashback", flashback="cast", prop="cast", caption="|A volcano with a heart on it, and an M. Maren drew it.|")
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("crest", "ThroneCrest", name="crest", description="The family crest, less one piece. All four stars have five points.")
     s.spot("cast", "LeftCast", name="plaster cast", description="My plaster cast? But I haven't fallen yet.")
     left_way = world(placed("SideWay", "AtLeftDoor"))
@@ -86,6 +89,7 @@ def chair():
 def left_door():
     s = stage(f"{CASTLE}-leftDoor", Camera((0.05, 1.3, -2.35), (0, 1.02, 0), 84), frame="AtLeftDoor", Octagon=0,
               Shapes=1, exposure=1.6)
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.animation("doorAnimation", 14, time=5, Lift=(0, 1), within="SideWay")
     s.layer("shapesTaken", Shapes=0, over=dict(Lift=1), within="LeftShapes")
     s.spot("door", "SideWay", name="stone door", description="No handle, just a socket on either side.")
@@ -121,6 +125,7 @@ def stairs():
 def table():
     s = stage(f"{CASTLE}-table", Camera((-0.03, 1.05, -1.25), (-0.03, 0, -0.06), 66), frame="AtTable", exposure=1.35)
     s.script("diary")
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("woodenBox", box((-0.68, 0, -0.17), (-0.16, 0.22, 0.2)), name="chest", verb="open")
     s.layer("chestOpen", Lid=1)
     s.states("crest", WaxCorner=range(1, 5), Completed=1, over=dict(Lid=1), within=placed("Crest", "InChest"))
@@ -142,6 +147,7 @@ def table():
     # The plate is a piece of its own, laid on the bare rim.
     s = stage(f"{CASTLE}-table-platePuzzle", Camera((0.09, 0.85, -0.08), (0.09, 0.05, 0.12), 58), frame="AtTable",
               exposure=1.35, Plate=0)
+    s.layer("exitOpen", DoorShut=0)  # the doorway is out of sight, but its light is not
     s.spot("lamps", "DeviceDrum", name="lamps", description="Nine lamps, and a rim made to hold something round.")
     s.layer("chestOpen", Lid=1)
     s.states("crest", WaxCorner=range(1, 5), Completed=1, over=dict(Lid=1), within=placed("Crest", "InChest"))
@@ -155,6 +161,7 @@ def crest():
     # The symbols are pieces, laid on the empty crest however they were left.
     s = stage(f"{CASTLE}-table-crestPuzzle", panel((-0.42, 0.11, 0.03), 0.86, facing=(0, 1, 0)), frame="AtTable",
               exposure=1.4, Lid=1, Completed=0)
+    s.layer("exitOpen", DoorShut=0)  # the doorway is out of sight, but its light is not
     s.layer("plate", Plate=2, within="LaidPlate")
     trap = placed("Block(.3, .02, .17, Bronze)", "AtTrap")
     s.layer("hatch", Trap=1, within=trap)
@@ -172,6 +179,7 @@ def vice():
     # The wax and the slider are pieces, and the rams a sequence of their own, over a vice left empty.
     s = stage(f"{CASTLE}-vice", panel((0, 0, -0.01), 0.9, distance=1.3), frame="AtVice", exposure=1.6, Rams=0, Handle=0,
               Moulded=0)
+    s.never(Octagon=0)  # the hall sets the octagon in its socket before the vice can be reached
     s.layer("leftDoorOpen", Lift=1, within=world(placed("SideWay", "AtLeftDoor")))
     s.spot("mould", "ViceMouth", name="vice", description="It would squeeze something soft into shape. We all have our vices.")
     s.states("sequence", Rams=SETTINGS, within="ViceMouth")
@@ -188,8 +196,8 @@ def pictures():
     icon("chestKey", "SmallKey", turn=(10, 15, 40))
     icon("castleDoorKey", "ExitKey", turn=(10, 15, 40))
     icon("hospitalSafeButton", "SafeButton", turn=(18, 22, 0))
-    portal_view("castle", Camera((-0.3, 1.5, -0.2), (-1.3, 1.45, 3.5), 30))
-    portal_view("castleSolved", Camera((-0.3, 1.5, -0.2), (-1.3, 1.45, 3.5), 30), Lift=1, Pentagon=1)
+    # The west wall up high, above all that changes, so that one picture serves before and after.
+    portal_view("castle", Camera((-0.9, 2.2, 0.1), (-3.8, 3.55, 2.3), 30))
     diary(1, "9 June 1995", Camera((0.9, 1.5, 0.2), (2.1, 1.4, 3.5), 46), Plate=1)
 
 

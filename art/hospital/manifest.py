@@ -6,6 +6,7 @@ HOSPITAL = "stage1-hospital"
 NURSES = ["pam", "pat", "sal", "sam", "sia", "tay", "tia", "tim", "tom"]
 MISSING_KEY = 2
 CELL_WIDTH = 0.033  # metres of the safe's readout to a letter
+SLIDER_TRAVEL = 0.5  # metres that the sign's slider goes either way from the middle
 
 defaults(DoorShut=1, Beads=1, Grille=1)
 for name, draw in drawings.DECALS.items():
@@ -43,6 +44,7 @@ def readout(s, units_a_metre, frame=None):
 
 def ward():
     s = stage(HOSPITAL, Camera((0, 1.6, -2.1), (0, 1.2, 2.6), 79), exposure=1.1, DoorShut=0)
+    s.never(Beads=0)  # the key box's blocks are always in it
     s.portal("ExitWay")
     s.layer("doorClosed", DoorShut=1, within="ExitWay")
     s.layer("metalPlatePuzzle", Plate=2, within=placed("DrumFace", "AtDrum"))
@@ -57,6 +59,11 @@ def ward():
     s.spot("clock", box((1.25, 2.15, 2.59), (1.55, 2.45, 2.6)), name="clock",
            description="Twenty to visiting time, for six weeks.")
     s.spot("sign", face(1, 0.48, "AtDirections"), name="sign", stage=f"{HOSPITAL}-hospitalSignPuzzle")
+    # The sign's slider where it was left: the sign bare beneath, and the slider laid along its travel between two ends.
+    s.layer("signBare", Grille=0, within=placed(box((-0.72, -0.26, -0.05), (0.72, 0.27, 0.03)), "AtDirections"))
+    s.piece("signSlider", placed("SignGrille", "AtDirections"), pivot="vtransform(<0, 0, 0>, AtDirections)", Grille=0)
+    for end, x in (("sliderLeft", -SLIDER_TRAVEL), ("sliderRight", SLIDER_TRAVEL)):
+        s.anchor(end, f"vtransform(<{x}, 0, 0>, AtDirections)")
     s.spot("nameBox", face(0.62, 0.36, "AtNameBox"), name="rota box")
     s.layer("nameBoxOpen", Flap=1, within=placed(box((0.12, -0.15, -0.15), (0.36, 0.07, 0)), "AtNameBox"))
     s.layer("nameBoxCard", Pass=1, over=dict(Flap=1), within=placed("StoredPass", "AtNameBox"))
@@ -78,6 +85,7 @@ def bed_table():
     s = stage(f"{HOSPITAL}-cinemaTickets", Camera((0, 0.52, -0.56), (0, 0.02, 0), 68), frame="AtBedTable")
     s.script("diary")
     s.script("flashback", flashback="cinemaTickets", prop="tickets", caption="|The back row, and I never did see how the film ended.|")
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.layer("metalPlateFloor", Plate=1, within=world("DroppedPlate"))
     s.spot("grapes", "Grapes", name="grapes", description="Dad brought them. He'll have eaten most of them by teatime.")
     s.spot("card", box((-0.09, 0, 0.1), (0.01, 0.14, 0.13)), name="card", verb="read",
@@ -108,6 +116,7 @@ def rota():
 
     s = stage(f"{HOSPITAL}-nameBox-solved", Camera((0, 0.06, -0.68), (0.09, -0.02, 0), 62), frame="AtNameBox", Flap=1)
     s.never(Pressed=range(1, 10), Shining=range(1, 10))  # the names are cleared as the box opens
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("buttons", box((-0.2, -0.14, 0), (0.1, 0.08, 0.001)), name="buttons", description="That's the night shift sorted.")
     s.layer("card", **card)
 
@@ -142,6 +151,8 @@ def safe():
     s.piece("slider", "object { SignGrille translate x*.26 }", pivot=(0.26, 0, 0), name="slider", verb="move")
 
     s = stage(f"{HOSPITAL}-safe", panel((-0.02, -0.015, -0.016), 1.25), frame="AtSafe", exposure=1.15)
+    s.never(Beads=0)  # the key box's blocks are always in it
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("door", "StrongRoom", name="safe", description="Whatever is in there matters more than the way out.")
     s.layer("open", Unlocked=1, within=box((-0.5, -0.22, -0.3), (0, 0.17, 0)), hit="StrongRoom", name="safe",
             description="Safe to say it's open.")
@@ -153,6 +164,7 @@ def safe():
     s.spot("keypad", "PadFace", name="keypad", stage=f"{HOSPITAL}-safe-keypad")
 
     s = stage(f"{HOSPITAL}-safe-keypad", panel((0.175, -0.005, -0.016), 0.72), frame="AtSafe", exposure=1.15)
+    s.never(Beads=0)
     s.spot("padlock", box((0.04, 0.11, -0.013), (0.075, 0.145, -0.012)), name="padlock symbol",
            description="Eight letters. I've seen that padlock on the sign.")
     s.spot("socket", f"LetterSpace({MISSING_KEY})", name="empty socket",
@@ -173,9 +185,8 @@ def pictures():
     icon("staffIDCard", "StaffPass", turn=(8, 14, 8))
     icon("roundMetalPlate", "RotaPlate", turn=(12, 15, 0))
     icon("hospitalDoorKey", "ExitKey", turn=(10, 15, 40))
-    portal_view("hospital", Camera((-0.6, 1.5, -1.2), (-1.6, 1.35, 2.6), 30))
-    portal_view("hospitalSolved", Camera((-0.6, 1.5, -1.2), (-1.6, 1.35, 2.6), 30), Plate=2, Flap=1, Trace=1, Inserted=2,
-                Pressed=0)
+    # The corner by the window, where nothing is solved, so that one picture serves before and after.
+    portal_view("hospital", Camera((1.2, 1.55, 0), (3.3, 1.35, 2.4), 30))
     at_marens_bed = dict(frame="AtMarensBed")
     diary(1, "12 July 1995", Camera((-0.42, 1.05, 0), (0, 0.73, -0.02), 44, **at_marens_bed), Memory=1)
     flashback("cast1", Camera((-1.2, 1.35, -0.7), (0, 0.75, 0), 62, **at_marens_bed), Memory=1)

@@ -69,6 +69,7 @@ def kitchen():
 
 def heating():
     s = stage(f"{HOUSE}-thermostat", panel((-0.02, 0, -0.03), 0.56), frame="AtThermostat")
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("note", box((-0.2, -0.05, 0), (-0.13, 0.03, 0.001)), name="note", verb="read", description="Sorry, Dad. It's for science.")
     s.spot("display", box((-0.09, -0.015, -0.03), (0.02, 0.04, -0.031)), name="display",
            description="Dad wired it to the little house on the wall, so that changes at once.")
@@ -95,6 +96,7 @@ def drawer():
                on=quad(f"DialPlace({index}) - z*.008", 0.072, 0.072), index=index, name="dial", verb="turn")
 
     s = stage(f"{HOUSE}-drawer-drawerOpen", Camera((0, 0.8, -0.42), (0, -0.02, -0.17), 64), frame="AtDrawer", Pulled=1, exposure=1.2)
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("string", box((-0.31, -0.04, -0.14), (-0.23, 0.03, -0.06)), name="string", description="How long is it? Nobody knows.")
     s.spot("batteries", box((0.23, -0.04, -0.24), (0.34, -0.02, -0.17)), name="batteries", description="Flat. They came free of charge.")
     s.spot("pills", "object { PillPacket translate -z*DrawerTravel }", name="pills", stage=f"{HOUSE}-drawer-drawerOpen-pills")
@@ -125,6 +127,7 @@ def computer():
 def joystick():
     s = stage(f"{HOUSE}-joystick", Camera((0, 0.85, -0.26), (0, 0.1, -0.012), 52), frame="AtJoystick", exposure=1.1)
     s.script("flashback", flashback="joystick", caption="|Dad could make a lock out of anything.|")
+    s.layer("exitOpen", DoorShut=0)  # the doorway is out of sight, but its light is not
     s.spot("stick", "sphere { StickFoot + y*.075, .03 }", name="joystick",
            description="The arrows push it about. Its lead runs to the computer.")
     s.spot("lid", "TrapSpace", name="hatch", description="Shut tight. It wants the right moves, and I never could dance.")
@@ -140,8 +143,8 @@ def joystick():
 def pictures():
     icon("jar", "SpareJar", turn=(-15, 0, 0))
     icon("houseDoorKey", "ExitKey", turn=(10, 15, 40))
-    portal_view("house", Camera((-0.3, 1.45, -1.3), (-0.85, 1.1, 2.3), 30))
-    portal_view("houseSolved", Camera((-0.3, 1.45, -1.3), (-0.85, 1.1, 2.3), 30), Pulled=1, JarOut=0)
+    # The window over the sink, where nothing is solved, so that one picture serves before and after.
+    portal_view("house", Camera((-0.8, 1.65, 0.5), (-1.5, 1.65, 2.3), 30))
     diary(1, "14 May 1995", Camera((-0.55, 1.25, -0.6), (-0.95, 0.92, 0.6), 48))
     flashback("house", Camera((0.1, 1, -0.5), (-1.1, 0.95, 0.8), 62))
     flashback("joystick1", Camera((0.75, 0.95, 0.05), (1.4, 0.82, 1.1), 66), Showing="treasure_map")

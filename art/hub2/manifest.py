@@ -42,9 +42,6 @@ def states_in(folder, names):
 
 
 LOCATIONS = {location: location for location in plates.PLATES}
-# How the doorway shows a memory once its way out is open; the rest look through at nothing that was changed.
-SOLVED_VIEWS = {"castle", "hospital", "house", "school"}
-SOLVED = {f"{location}Solved": f"{location}Solved" if location in SOLVED_VIEWS else location for location in LOCATIONS}
 NULL_ROOMS = [f"nullRoom{slot}" for slot in range(1, 5)]
 
 # The consoles' faces are drawn, each with the plate that it holds, so the hall is rendered with its sockets empty.
@@ -53,7 +50,7 @@ s.spot("sleeper", "Sleeper", name="stained glass", description="He's fast asleep
 s.spot("archway", "Doorway", name="archway", description="Bricked up. The glass pipe runs from here through all four consoles.")
 s.spot("stairs", "Stairwell", name="stairs", verb="goTo", stage="downstairsRoom")
 s.layer("blankDoor", DoorShut=1, within="Doorway")
-s.prop("openDoor", states_in("game/images/roomPortal", LOCATIONS | SOLVED | dict(zip(NULL_ROOMS, NULL_ROOMS))), on="Doorway")
+s.prop("openDoor", states_in("game/images/roomPortal", LOCATIONS | dict(zip(NULL_ROOMS, NULL_ROOMS))), on="Doorway")
 s.spot("door", "Doorway", name="doorway", verb="walkThrough")
 s.cutout("front", "Doorway")
 for number, connection in enumerate(["door1", "12", "23", "34", "4end"], 1):

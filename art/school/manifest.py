@@ -52,6 +52,7 @@ def projection(s, share):
 
 def classroom():
     s = stage(SCHOOL, Camera((0, 1.58, -1.85), (0, 1.12, 2.7), 80), DoorShut=0)
+    s.never(Tiles=0)  # the long box's flags are always in it
     s.script("diary")
     s.portal("ExitWay")
     s.layer("door", DoorShut=1, within="ExitWay")
@@ -109,6 +110,8 @@ def long_box():
         s.layer(id, Signal=way, within=f"SignalLamp({way})", passing=True)
 
     s = stage(f"{SCHOOL}-longBox-open", Camera((0.1, 0.85, -1.3), (0, 0.14, 0.1), 80), frame="AtLongBox", LongOpen=1, exposure=1.1)
+    s.never(Tiles=0)  # the flags are always in the box: raised, or down once it opens
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("front", box((-0.8, -0.12, 0), (0.8, 0.12, 0.01)), name="long box", description="That's the long and the short of it.")
     projection(s, 0.25)
     s.layer("pole", PoleIn=1, within="StoredPole", hit=box((-0.8, 0.15, 0.02), (0.8, 0.3, 0.2)), name="hooked pole", verb="pickUp",
@@ -131,12 +134,14 @@ def wall_box():
                     direction=direction, name="button", verb="press", alpha=0.01)
 
     s = stage(f"{SCHOOL}-wallBox-open", Camera((-0.12, 0.08, -0.85), (0.02, -0.01, 0.05), 64), frame="AtWallBox", TuckOpen=1, exposure=0.8)
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.spot("jars", box((-0.28, 0.01, 0.04), (0.28, 0.14, 0.05)), name="jars", description="School property, and screwed shut. My own jar was at home.")
     s.layer("slide", SlideIn=1, within="StoredSlide", hit="StoredSlide", name="slide", verb="pickUp", inventoryID="projectorSlide")
 
 
 def stars():
     s = stage(f"{SCHOOL}-projector", Camera((0.22, 0.52, -0.62), (0, 0.13, 0), 66), frame="AtProjector")
+    s.layer("exitOpen", DoorShut=0)  # the doorway is out of sight, but its light is not
     s.layer("longBoxOpen", LongOpen=1, within=world(LID))
     s.layer("pole", PoleIn=1, over=dict(LongOpen=1))
     s.layer("cylinderBoxOpen", DrumOpen=1)
@@ -146,6 +151,7 @@ def stars():
 
     s = stage(f"{SCHOOL}-cylinderPuzzle", panel((0, 0.175, -0.02), 1.1), frame="AtDrum", exposure=0.85)
     s.never(StarsLit=1)  # its own stars show the discs as they are set
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.layer("wallBoxOpen", TuckOpen=1)
     s.spot("flap", "NicheSpace", name="brass flap", description="Each disc wants so many stars. The sky would know how many.")
     for index in range(1, 4):
@@ -159,6 +165,8 @@ def stars():
 def keepsakes():
     s = stage(f"{SCHOOL}-volcano", Camera((0.12, 0.52, -0.95), (0.03, 0.13, 0), 70), frame="AtVolcano", exposure=1.3)
     s.script("flashback", flashback="volcano", caption="|It went off like a dream. Dad clapped sitting down.|")
+    s.never(Tiles=0)
+    s.layer("exitOpen", DoorShut=0, within=world("ExitWay"))
     s.layer("longBoxOpen", LongOpen=1, within=world(LID))
     s.layer("pole", PoleIn=1, over=dict(LongOpen=1), within=world(STORED_POLE))
     s.layer("screenDown", Lowered=1, within=world(SCREEN))
@@ -176,8 +184,8 @@ def pictures():
     icon("projectorSlide", "FilmSlide", turn=(12, 18, 8))
     icon("glowingJar", "GlowingJar(0)", turn=(-15, 0, 0))
     icon("schoolDoorKey", "ExitKey", turn=(10, 15, 40))
-    portal_view("school", Camera((-0.7, 1.45, -1.6), (-1.5, 1.3, 2.7), 30))
-    portal_view("schoolSolved", Camera((-0.7, 1.45, -1.6), (-1.5, 1.3, 2.7), 30), Drained=1, LongOpen=1, PoleIn=0, Lowered=1)
+    # The corner of posters and bunting, where nothing is solved, so that one picture serves before and after.
+    portal_view("school", Camera((-0.6, 1.8, 0.2), (-2.8, 2.15, 2.4), 30))
     diary(1, "15 May 1995", Camera((-0.95, 1.1, -0.2), (-1.2, 0.88, 0.85), 48))
     flashback("volcano", Camera((-1.6, 0.85, 0.05), (-1.2, 0.92, 0.85), 80))
     flashback("boardingPass1", Camera((1.55, 0.6, 1.15), (0.95, 0.22, 1.95), 74), Luggage=1)

@@ -127,9 +127,8 @@ std::string StageOrder::getNextStage() {
 
 std::string StageOrder::doorwayTo(const std::string& memory) const {
     const Location* location = Location::named(memory);
-    if (!location || !isSet(doorFlagOf(location->stageName())))
-        return memory;
-    return memory + "Solved";
+    const std::string solved = memory + "Solved";
+    return location && isSet(doorFlagOf(location->stageName())) && hasDoorway(solved) ? solved : memory;
 }
 
 bool StageOrder::hasDoorway(std::string_view picture) const {
@@ -184,9 +183,7 @@ void StageOrder::updateNextStageVisual() {
     stage->cancelTimer(portalTimer);
     if (Prop* view = stage->getProp("nextStage"); view && !stage->getProp("nextStageFake"))
         if (const std::string next = getNextStage(); !next.empty()) {
-            // A memory that its doorway sees unchanged once it is left has no picture of that.
-            const std::string doorway = doorwayTo(next);
-            paint(*view, (hasDoorway(doorway) ? doorway : next) + ".png");
+            paint(*view, doorwayTo(next) + ".png");
         }
     if (stage->getProp("nextStageAnim"))
         animatePortal(*stage, getCurrentArea());

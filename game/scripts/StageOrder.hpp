@@ -37,7 +37,8 @@ public:
 
     /// A location's name or a stage's; empty without a current stage.
     std::string getNextStage();
-    /// The picture of a doorway to a memory or a null room: once the memory's way out is open, as it was left.
+    /// The picture of a doorway to a memory or a null room. A memory whose doorway would see it changed once its way
+    /// out is open may have a picture of it as it was left, "<memory>Solved"; else it has one picture for both.
     std::string doorwayTo(const std::string& memory) const;
     /// Whether the game has that picture of a doorway.
     bool hasDoorway(std::string_view picture) const;

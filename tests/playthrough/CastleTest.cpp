@@ -183,24 +183,27 @@ std::vector<std::string> sightsOfOtherPuzzles(Player& player) {
     };
     look({"artefactNiche", "artefactShape", "shapesOnStairs", "crest"});
     player.visit("stage1-castle-artefact");
-    look({"jarGlow", "hatchOpen", "shape"});
+    look({"jarGlow", "hatchOpen", "shape", "exitOpen"});
     player.visit("stage1-castle-artefact-close");
     look({"plate"});
     player.back(2);
     player.visit("stage1-castle-chair");
-    look({"leftDoorOpen", "shapesOnStairs", "rightDoorShape"});
+    look({"leftDoorOpen", "shapesOnStairs", "rightDoorShape", "exitOpen"});
+    player.back();
+    player.visit("stage1-castle-leftDoor");
+    look({"exitOpen"});
     player.back();
     player.visit("stage1-castle-vice");
     look({"leftDoorOpen"});
     player.back();
     player.visit("stage1-castle-table");
-    look({"jarGlow"});
+    look({"jarGlow", "exitOpen"});
     player.visit("stage1-castle-table-platePuzzle");
-    look({"chestOpen", "crest"});
+    look({"chestOpen", "crest", "exitOpen"});
     player.back();
     if (player.flag("stage1-castle-table", "boxUnlocked")) {
         player.click("woodenBox");
-        look({"hatch", "key"});
+        look({"hatch", "key", "exitOpen"});
         player.back();
     }
     player.back();
@@ -272,6 +275,11 @@ TEST_P(Castle, ShowsWhatEachPuzzleHasChangedInEveryViewThatSeesIt) {
     player.use("glowingJar");
     player.back();
     expect({"stage1-castle-artefact jarGlow", "stage1-castle-table jarGlow"}, {"stage1-castle-table-crestPuzzle key"});
+
+    player.use("castleDoorKey", "mainDoor");
+    expect({"stage1-castle-artefact exitOpen", "stage1-castle-chair exitOpen", "stage1-castle-leftDoor exitOpen",
+            "stage1-castle-table exitOpen", "stage1-castle-table-platePuzzle exitOpen",
+            "stage1-castle-table-crestPuzzle exitOpen"});
 }
 
 PLAY_IN_EVERY_WAY(Castle);

@@ -136,7 +136,9 @@ void expectSeen(Player& player, const std::vector<Sight>& sights, bool isSeen) {
         returnToMainStage(player);
         if (stage == "stage1-hospital-safe-keypad")
             player.visit("stage1-hospital-safe");
-        if (stage != "stage1-hospital")
+        if (stage == "stage1-hospital-nameBox-solved")
+            player.click("nameBox");
+        else if (stage != "stage1-hospital")
             player.visit(stage);
         EXPECT_EQ(player.sees(thing), isSeen) << thing.id << " on " << stage;
     }
@@ -150,7 +152,9 @@ TEST_P(Hospital, EveryViewShowsTheWardsThingsAsTheyAre) {
     const std::vector<Sight> placed{{"stage1-hospital-EKG", "metalPlatePuzzle"}};
     const std::vector<Sight> card{{"stage1-hospital", "nameBoxCard"}};
     const std::vector<Sight> key{{"stage1-hospital", "heightBoxKey"}};
-    const std::vector<Sight> door{{"stage1-hospital-safe", "doorOpen"}};
+    const std::vector<Sight> door{{"stage1-hospital-safe", "doorOpen"},
+                                  {"stage1-hospital-safe", "exitOpen"},
+                                  {"stage1-hospital-cinemaTickets", "exitOpen"}};
     const std::vector<Sight> safe{{"stage1-hospital-safe-keypad", "safeOpen"},
                                   {"stage1-hospital-safe-keypad", "safeKey"}};
     expectSeen(player, plate, true);
@@ -177,6 +181,8 @@ TEST_P(Hospital, EveryViewShowsTheWardsThingsAsTheyAre) {
     returnToMainStage(player);
     openNameBox(player);
     expectSeen(player, card, false);
+    const std::vector<Sight> fromTheOpenBox{{"stage1-hospital-nameBox-solved", "exitOpen"}};
+    expectSeen(player, fromTheOpenBox, false);
     returnToMainStage(player);
     player.visit("stage1-hospital-EKG");
     player.use("staffIDCard");
@@ -193,6 +199,7 @@ TEST_P(Hospital, EveryViewShowsTheWardsThingsAsTheyAre) {
     returnToMainStage(player);
     player.use("hospitalDoorKey", "mainDoor");
     expectSeen(player, door, true);
+    expectSeen(player, fromTheOpenBox, true);
 
     player.game().stage().setFlag("safeOpen", true, "stage1-hospital-safe");
     expectSeen(player, safe, true);
@@ -200,6 +207,27 @@ TEST_P(Hospital, EveryViewShowsTheWardsThingsAsTheyAre) {
     player.visit("stage1-hospital-safe");
     player.take("key", "stage1Key");
     expectSeen(player, {{"stage1-hospital-safe-keypad", "safeKey"}}, false);
+}
+
+TEST_P(Hospital, TheRoomShowsTheSignsSliderWhereItWasLeft) {
+    EXPECT_FALSE(player.sees("signSlider"));
+    const auto slideAndLook = [&](float travel) {
+        returnToMainStage(player);
+        player.visit("stage1-hospital-hospitalSignPuzzle");
+        player.dragBy("slider", {travel, 0});
+        const float left = player.prop("slider").visual().x;
+        player.back();
+        EXPECT_TRUE(player.sees("signSlider"));
+        const float seen = player.prop("signSlider").visual().x;
+        player.visit("stage1-hospital-hospitalSignPuzzle");
+        EXPECT_EQ(player.prop("slider").visual().x, left);
+        return seen;
+    };
+    // Dragged past either end, the slider stops there, and the room has it at that end of the sign.
+    const float farLeft = slideAndLook(-600), middle = slideAndLook(250), farRight = slideAndLook(600);
+    EXPECT_LT(farLeft, middle);
+    EXPECT_LT(middle, farRight);
+    EXPECT_NEAR(middle - farLeft, farRight - middle, 1);
 }
 
 PLAY_IN_EVERY_WAY(Hospital);

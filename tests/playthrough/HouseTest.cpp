@@ -102,6 +102,21 @@ TEST_P(House, IsLeftWithTheJar) {
     EXPECT_FALSE(player.holds("houseDoorKey"));
 }
 
+TEST_P(House, TheCloseUpsThatSeeTheWayOutShowItOpenOnceItIs) {
+    const auto seesTheWayOut = [&](bool isOpen) {
+        for (const char* stage :
+             {"stage1-house-thermostat", "stage1-house-joystick", "stage1-house-drawer-drawerOpen"}) {
+            player.visit(stage);
+            EXPECT_EQ(player.sees("exitOpen"), isOpen) << stage;
+            player.back();
+        }
+    };
+    findDoorKey(player);
+    seesTheWayOut(false);
+    player.use("houseDoorKey", "mainDoor");
+    seesTheWayOut(true);
+}
+
 TEST_P(House, RefusesWrongAnswersAndNeedsNoResetAfterThem) {
     player.visit("stage1-house-thermostat");
     EXPECT_EQ(thermostatReading(player), "21°C");

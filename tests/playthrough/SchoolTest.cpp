@@ -174,6 +174,8 @@ void lookFrom(Player& player, std::string_view stage) {
     returnToMainStage(player);
     if (stage.starts_with("stage1-school-longBox"))
         player.click("longBox");
+    else if (stage.starts_with("stage1-school-wallBox"))
+        player.click("wallBox");
     else if (stage != "stage1-school")
         player.visit(stage);
     ASSERT_EQ(player.stageName(), stage);
@@ -228,6 +230,16 @@ TEST_P(School, EveryViewShowsTheBoxesTheSlideAndTheScreenAsTheyAre) {
     player.visit("stage1-school-cylinderPuzzle");
     player.take("key", "schoolDoorKey");
     expectSeen(player, {{"stage1-school", "drumKey"}}, false);
+
+    const std::vector<Sight> wayOut{{"stage1-school-longBox-open", "exitOpen"},
+                                    {"stage1-school-wallBox-open", "exitOpen"},
+                                    {"stage1-school-projector", "exitOpen"},
+                                    {"stage1-school-cylinderPuzzle", "exitOpen"},
+                                    {"stage1-school-volcano", "exitOpen"}};
+    expectSeen(player, wayOut, false);
+    returnToMainStage(player);
+    player.use("schoolDoorKey", "mainDoor");
+    expectSeen(player, wayOut, true);
 }
 
 PLAY_IN_EVERY_WAY(School);

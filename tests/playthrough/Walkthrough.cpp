@@ -73,11 +73,9 @@ void enterLoop(Player& player, const std::vector<std::string>& order) {
         if (loaded(slot) != order.at(slot - 1))
             player.use(Location::named(order.at(slot - 1))->plate(), {"console", slot});
     player.wait(3000);
-    // The doorway shows the first memory as it was left: solved, once its way out has been opened.
+    // The doorway shows the first memory, by a picture that sees nothing change there, solved or not.
     const std::string first = Location::named(order.front())->stageName();
-    const bool isSolved = bool(player.flag(first, game::doorFlagName));
-    EXPECT_EQ(player.prop("openDoor").as<mivra::props::States>().getState(),
-              order.front() + (isSolved ? "Solved" : ""));
+    EXPECT_EQ(player.prop("openDoor").as<mivra::props::States>().getState(), order.front());
     player.click("door");
     player.waitForStage(first);
 }
