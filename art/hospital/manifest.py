@@ -6,9 +6,11 @@ HOSPITAL = "stage1-hospital"
 NURSES = ["pam", "pat", "sal", "sam", "sia", "tay", "tia", "tim", "tom"]
 MISSING_KEY = 2
 CELL_WIDTH = 0.033  # metres of the safe's readout to a letter
-SLIDER_TRAVEL = 0.5  # metres that the sign's slider goes either way from the middle
 
 defaults(DoorShut=1, Beads=1, Grille=1)
+# The sign's close-up is drawn without its slider, which it moves as a piece; the slider is not kept between visits, so
+# every other view has it where it begins.
+framing("Grille")
 for name, draw in drawings.DECALS.items():
     decal(name, drawing(*draw()))
 
@@ -59,11 +61,6 @@ def ward():
     s.spot("clock", box((1.25, 2.15, 2.59), (1.55, 2.45, 2.6)), name="clock",
            description="Twenty to visiting time, for six weeks.")
     s.spot("sign", face(1, 0.48, "AtDirections"), name="sign", stage=f"{HOSPITAL}-hospitalSignPuzzle")
-    # The sign's slider where it was left: the sign bare beneath, and the slider laid along its travel between two ends.
-    s.layer("signBare", Grille=0, within=placed(box((-0.72, -0.26, -0.05), (0.72, 0.27, 0.03)), "AtDirections"))
-    s.piece("signSlider", placed("SignGrille", "AtDirections"), pivot="vtransform(<0, 0, 0>, AtDirections)", Grille=0)
-    for end, x in (("sliderLeft", -SLIDER_TRAVEL), ("sliderRight", SLIDER_TRAVEL)):
-        s.anchor(end, f"vtransform(<{x}, 0, 0>, AtDirections)")
     s.spot("nameBox", face(0.62, 0.36, "AtNameBox"), name="rota box")
     s.layer("nameBoxOpen", Flap=1, within=placed(box((0.12, -0.15, -0.15), (0.36, 0.07, 0)), "AtNameBox"))
     s.layer("nameBoxCard", Pass=1, over=dict(Flap=1), within=placed("StoredPass", "AtNameBox"))

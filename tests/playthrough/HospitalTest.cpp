@@ -209,27 +209,6 @@ TEST_P(Hospital, EveryViewShowsTheWardsThingsAsTheyAre) {
     expectSeen(player, {{"stage1-hospital-safe-keypad", "safeKey"}}, false);
 }
 
-TEST_P(Hospital, TheRoomShowsTheSignsSliderWhereItWasLeft) {
-    EXPECT_FALSE(player.sees("signSlider"));
-    const auto slideAndLook = [&](float travel) {
-        returnToMainStage(player);
-        player.visit("stage1-hospital-hospitalSignPuzzle");
-        player.dragBy("slider", {travel, 0});
-        const float left = player.prop("slider").visual().x;
-        player.back();
-        EXPECT_TRUE(player.sees("signSlider"));
-        const float seen = player.prop("signSlider").visual().x;
-        player.visit("stage1-hospital-hospitalSignPuzzle");
-        EXPECT_EQ(player.prop("slider").visual().x, left);
-        return seen;
-    };
-    // Dragged past either end, the slider stops there, and the room has it at that end of the sign.
-    const float farLeft = slideAndLook(-600), middle = slideAndLook(250), farRight = slideAndLook(600);
-    EXPECT_LT(farLeft, middle);
-    EXPECT_LT(middle, farRight);
-    EXPECT_NEAR(middle - farLeft, farRight - middle, 1);
-}
-
 PLAY_IN_EVERY_WAY(Hospital);
 
 TEST(RandomPlay, LeavesTheHospitalFinishable) {

@@ -16,23 +16,9 @@ private:
             set(cardInserted);
 
         showWard();
-        showSignSlider();
         showReadout(props("digit"), get(keypadEntry).list());
 
         onClick("nameBox", [this] { goTo(isSet(nameBoxUnlocked) ? stages::openNameBox : stages::nameBox); });
-    }
-
-    /// The picture of the room has the slider where it begins; once it has been slid, it is laid where it was left.
-    void showSignSlider() {
-        const Value at = get(sliderPlace);
-        showIf(at.isNumber(), {"signBare", "signSlider"});
-        if (!at.isNumber())
-            return;
-        const float share = (at.real() + sliderReach) / (2 * sliderReach);
-        const Point left = anchor("sliderLeft"), right = anchor("sliderRight");
-        auto& slider = prop("signSlider").visual();
-        slider.x = left.x + (right.x - left.x) * share;
-        slider.y = left.y + (right.y - left.y) * share;
     }
 };
 

@@ -31,9 +31,6 @@ inline constexpr StageFlag heightBoxUnlocked{stages::heightBox, "boxUnlocked"};
 inline constexpr StageFlag buttonReplaced{stages::safe, "buttonReplaced"};
 inline constexpr StageFlag safeOpen{stages::safe, "safeOpen"};
 inline constexpr StageFlag keypadEntry{stages::keypad, "currentSequence"};
-/// Where the sign's slider was left, in its own stage's units from the middle, where it reaches 250 either way.
-inline constexpr StageFlag sliderPlace{stages::sign, "sliderPlace"};
-inline constexpr float sliderReach = 250;
 
 /// A stage that sees more of the ward than its own thing. It shows whichever of the ward's things it has a picture of
 /// as they are now: the plate, the name box and its card, the key box's key, the monitor, and the safe.

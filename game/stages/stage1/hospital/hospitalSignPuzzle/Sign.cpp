@@ -9,17 +9,16 @@ public:
     using CloseUp::CloseUp;
 
 private:
+    static constexpr float reach = 250;
+
     void build() override {
-        if (const Value at = get(sliderPlace); at.isNumber())
-            prop("slider").visual().x = centre().x + at.real();
         onDrag("slider", {.move =
                               [this](const Drag& drag) {
                                   drag.prop.visual().x =
-                                      std::clamp(drag.position().x, centre().x - sliderReach, centre().x + sliderReach);
+                                      std::clamp(drag.position().x, centre().x - reach, centre().x + reach);
                               },
                           .end =
                               [this](const Drag& drag) {
-                                  set(sliderPlace, drag.prop.visual().x - centre().x);
                                   if (isPoke(drag))
                                       say("|It won't budge for a poke. I'll have to slide it.|");
                               }});
