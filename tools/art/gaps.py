@@ -113,9 +113,9 @@ def _stages(location):
 
 
 def views_of(location):
-    """Each stage, and each doorway preview of the location. The first preview is seen while the location is part
-    done, from the one before it, so it must show every state that it sees; a solved one shows the states it is set
-    in."""
+    """Each stage, and each doorway preview of the location. The first preview stands for the location in whatever
+    state it is in until its way out is open, so it must show every state that it sees; a solved one shows the states
+    it is set in."""
     def shown_in(stage):
         return {pair for entry in stage.entries for pair in _shown_by(entry)}
 
