@@ -34,6 +34,13 @@ def gutter(piece):
     return f"Gutter(array[15] {{ {walls[0]} }}, array[15] {{ {walls[1]} }})"
 
 
+def leaning_pipes():
+    """The three pieces of pipe, stood on the crate left of the shop until they are taken."""
+    leaning = " ".join(f"object {{ {gutter(piece)} rotate z*{turn} scale 1.15 translate <{x}, .88, -.25> }}"
+                       for piece, turn, x in (("right", -6, -1.22), ("straight", 8, -0.9), ("left", 4, -0.6)))
+    return f"union {{ {leaning} }}"
+
+
 def on_run(thing, x, y):
     return f"object {{ {thing} translate RunPoint({x}, {y}, 22) }}"
 
@@ -43,10 +50,11 @@ STRAYS = {1: ("apple", "StrayApple", None), 2: ("bird", "StrayBird", "AtScales")
           4: ("tree", "StrayTree", "AtShop")}
 
 
-def in_sight(s, frame, strays=(), run=(), shop=False, cabinet=False, key_box=False, exit=False):
+def in_sight(s, frame, strays=(), run=(), shop=False, key_box=False, exit=False):
     """What a view sees of the puzzles of other places: loose signs (by their numbers), the ball run's hatches (by their
-    sides) with the stones in them, the shop's hatch and lamp, the sign cabinet's hatch, the blue key box and the way out
-    once it is open, each placed from the frame that the scene declares it in, seen from the view's own."""
+    sides) with the stones in them, the shop's hatch and lamp, the blue key box and the way out once it is open, each
+    placed from the frame that the scene declares it in, seen from the view's own. The sign cabinet's hatch opens inside
+    the cabinet, which is shut whenever another view sees it."""
     def where(thing, own):
         return world(placed(thing, own)) if own else thing if frame is None else world(thing)
 
@@ -61,8 +69,6 @@ def in_sight(s, frame, strays=(), run=(), shop=False, cabinet=False, key_box=Fal
         s.layer("shutterLamp", Unlocked=1, within=where("ShopLamp", "AtShop"))
         s.layer("shopHatch", ShopHatch=1, within=where(box((-0.4, 0.72, -0.42), (0.2, 1.05, 0)), "AtShop"))
         s.layer("shopKey", DoorKey=1, over=dict(ShopHatch=1), within=where("ShopHatchSpace", "AtShop"))
-    if cabinet:
-        s.layer("signHatch", SignHatch=1, within=where(box((-0.27, -0.29, -0.38), (0.18, -0.1, 0)), "AtCabinet"))
     if key_box:
         s.layer("keyBoxOpen", BoxOpen=1, within=where(box((0.3, -0.15, -0.25), (0.67, 0.15, 0)), "AtCabinet"))
     if exit:
@@ -118,11 +124,14 @@ def yard():
     s.layer("doorClosed", DoorShut=1, within=rect(-14, 66, 76, 228))
     s.spot("mainDoor", "ExitWay", name="door", verb="open")
 
+    # The pivot lies a step's rise below where it would fall at the sill, so that the script's heights for the steps
+    # match the close-up's, and a locked shutter hangs at the sill, as it does there.
     for index in range(1, 5):
-        s.piece("shutter", placed(f"Shutter({index})", "AtShop"), pivot=(-2.15 + (index - 2.5) * 0.54, 2.333, 3.5), shadow=0,
+        s.piece("shutter", placed(f"Shutter({index})", "AtShop"), pivot=(-2.15 + (index - 2.5) * 0.54, 2.255, 3.5), shadow=0,
                 index=index)
     s.cutout("shopFront", placed("ShopWindows", "AtShop"), around=placed(box((-1.1, 1.2, 0), (1.1, 2.9, 0.01)), "AtShop"))
     s.spot("shutters", placed(box((-1.2, 0.7, 0), (1.15, 2.15, 0.01)), "AtShop"), name="shutters", stage=f"{ALLEY}-shutters")
+    s.piece("leaningPipes", placed(leaning_pipes(), "AtShop"))
     s.spot("fascia", placed(box((-1.15, 2.22, 0), (1.15, 2.65, 0.01)), "AtShop"), name="shop sign",
            description="It was like that when I got here. For about a minute.")
     s.spot("bins", "Bins", name="rubbish", description="I know how it feels. We were both put out tonight.")
@@ -144,7 +153,7 @@ def yard():
     s.spot("keyBox", placed("KeyBoxSpace", "AtCabinet"), pad=2, name="blue key box")
 
     stray_sign(s, 1, "apple", "StrayApple")
-    in_sight(s, None, strays=(2, 3, 4), run=(-1, 1), shop=True, cabinet=True)
+    in_sight(s, None, strays=(2, 3, 4), run=(-1, 1), shop=True)
     s.never(CabinetOpen=1)  # the cabinet is shut behind whoever leaves it
     s.spot("bottle", placed(box((-0.62, -0.1, -0.1), (-0.18, 0.28, 0)), "AtScales"), name="bottle", stage=f"{ALLEY}-bottle")
     s.spot("scales", placed(box((-0.15, -0.05, -0.1), (0.4, 0.42, 0)), "AtScales"), name="scales", stage=f"{ALLEY}-scales")
@@ -167,14 +176,14 @@ def scales():
     stray_sign(s, 2, "bird", "StrayBird")
     s.spot("bottle", "OwnBottle", name="bottle", description="Empty. No message, either.")
     stones(s, name="stone shape", verb="pickUp")
-    in_sight(s, "AtScales", strays=(1, 3), run=(1,), cabinet=True, key_box=True)
+    in_sight(s, "AtScales", strays=(1, 3), run=(1,), key_box=True)
     s.never(CabinetOpen=1)
 
     s = stage(f"{ALLEY}-scales", Camera((0.04, 0.46, -1.12), (0.06, 0.235, 0), 66), frame="AtScales", exposure=1.25)
     s.spot("scales", "ScalesBody", name="scales", description="The shop's own scales, one to five. They want something solid to weigh.")
-    s.spot("cube", "TestWeight", name="iron cube", stage=f"{ALLEY}-scales-cube")
+    s.spot("ironCube", "TestWeight", name="iron cube", stage=f"{ALLEY}-scales-cube")
     stones(s, name="stone shape", verb="pickUp")
-    in_sight(s, "AtScales", strays=(1, 2, 3), run=(-1, 1), cabinet=True, key_box=True, exit=True)
+    in_sight(s, "AtScales", strays=(1, 2, 3), run=(-1, 1), key_box=True, exit=True)
     s.never(CabinetOpen=1, ShutterKey=1)  # the small key shows only through the cabinet's open door
 
     s = stage(f"{ALLEY}-scales-cube", Camera((0.24, 0.16, -0.56), (0.32, 0.075, -0.1), 62), frame="AtScales", exposure=1.25)
@@ -182,7 +191,6 @@ def scales():
     stray_sign(s, 3, "hand", "StrayHand")
     # Seen past the cube, in the top corner, or shining on it: the tool finds where.
     s.layer("runHatchRight", RunHatch=1)
-    s.layer("signHatch", SignHatch=1)
     s.layer("exitOpen", DoorShut=0)  # the doorway's light, caught by the cube
     s.never(CabinetOpen=1)
 
@@ -213,7 +221,7 @@ def ball_run():
     s = stage(f"{ALLEY}-pipes", panel((0, 0, 0), 2.1, distance=1, flat=True), frame="AtRun", exposure=1.35,
               physics={"gravity": {"x": 0, "y": 9.8}})
     s.spot("notice", rect(-193, -58, 76, 67), name="notice", verb="read", description="The ball has hoops to jump through. Don't we all.")
-    in_sight(s, "AtRun", cabinet=True, exit=True)
+    in_sight(s, "AtRun", exit=True)
     s.never(CabinetOpen=1)
     for side, id in ((-1, "hatchLeft"), (1, "hatchRight")):
         space = f"RunHatchSpace({side})"
@@ -256,9 +264,7 @@ def shutters():
     s.layer("hatchOpen", ShopHatch=1, within=box((-0.4, 0.72, -0.42), (0.2, 1.05, 0)))
     s.layer("key", DoorKey=1, over=dict(ShopHatch=1), within="ShopHatchSpace", hit="ShopHatchSpace", name="golden key", verb="pickUp",
             inventoryID="alleyDoorKey")
-    leaning = " ".join(f"object {{ {gutter(piece)} rotate z*{turn} scale 1.15 translate <{x}, .88, -.25> }}"
-                       for piece, turn, x in (("right", -6, -1.22), ("straight", 8, -0.9), ("left", 4, -0.6)))
-    s.piece("pipes", f"union {{ {leaning} }}", name="pipes", verb="pickUp")
+    s.piece("pipes", leaning_pipes(), name="pipes", verb="pickUp")
     stray_sign(s, 4, "tree", "StrayTree")
     in_sight(s, "AtShop", exit=True)
 
@@ -277,7 +283,8 @@ def cabinet():
     in_sight(s, "AtCabinet", run=(1,))
     for index in range(1, 5):
         s.prop("slot", {"type": "shape", "width": 66, "height": 66, "fillColour": [0, 0, 0, 0]},
-               at=((index - 2.5) * 0.19, 0.04, -0.02), index=index)
+               at=((index - 2.5) * 0.19, 0.04, -0.02), index=index, name="hook", description="Nothing hangs on it.",
+               startsCovered=True)
     for trade in TUBES:
         s.flat("sign", drawing(*drawings.trade_sign(trade)), file=trade, symbol=trade, name=SIGN_NAMES[trade], verb="move")
 

@@ -1,5 +1,6 @@
 #include "mivra/flags/Flags.hpp"
 #include "mivra/inventory/Inventory.hpp"
+#include "mivra/stage/Stage.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
 namespace test {
@@ -271,7 +272,10 @@ TEST_P(Alley, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
         Sight{"stage3-alley", "birdSign", 0, 1},
         Sight{"stage3-alley-bottle", "appleSign", 0, 1},
         Sight{"stage3-alley", "treeSign", 0, 2},
-        Sight{"stage3-alley", "signHatch", 2},
+        // Never taken: the solved cabinet leaves the loose signs where they lie.
+        Sight{"stage3-alley", "handSign", 0},
+        Sight{"stage3-alley-bottle", "handSign", 0},
+        Sight{"stage3-alley", "leaningPipes", 0, 2},
         Sight{"stage3-alley", "runHatchLeft", 3},
         Sight{"stage3-alley", "runHatchLeftShapes", 3, 4},
         Sight{"stage3-alley-pipes", "light", 3},
@@ -338,6 +342,41 @@ TEST_P(Alley, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
         player.visit(stage);
         return depth;
     });
+}
+
+TEST_P(Alley, HangsTheShuttersAtTheSillUntilUnlockedSeenFromNearAndFar) {
+    const auto heights = [&] {
+        player.visit("stage3-alley-shutters");
+        const float near = player.prop({"shutter", 3}).visual().y;
+        player.back();
+        return std::pair(player.prop({"shutter", 3}).visual().y, near);
+    };
+    const auto [farLocked, nearLocked] = heights();
+    setFlag(player, "stage3-alley-shutters", "shuttersUnlocked");
+    const auto [farUnlocked, nearUnlocked] = heights();
+    EXPECT_LT(nearUnlocked, nearLocked) << "The first step is above the sill.";
+    EXPECT_LT(farUnlocked, farLocked) << "The main view shows the same.";
+}
+
+TEST_P(Alley, HangsASelectedSignOnTheEmptyHookThatIsClicked) {
+    player.visit("stage3-alley-signs");
+    player.click(sign("fish"));
+    ASSERT_TRUE(player.holds("signFish"));
+    const Point hook = player.prop({"slot", 3}).getPosition();
+    player.select("signFish");
+    player.moveTo(hook);
+    EXPECT_EQ(player.game().mivra().inventory->getActionPhrase(), "Use fish sign on hook");
+    player.useAt("signFish", hook);
+    EXPECT_FALSE(player.holds("signFish"));
+    EXPECT_THAT(player.prop(sign("fish")).getPosition().x, testing::FloatNear(hook.x, 2));
+}
+
+TEST_P(Alley, LooksAtTheScalesOnTheScalesAndAtTheCubeOnTheCube) {
+    player.visit("stage3-alley-scales");
+    mivra::Stage& stage = player.game().stage();
+    EXPECT_EQ(stage.getPropAtPosition(player.prop("scales").getPosition())->getID(), "scales");
+    player.click("ironCube");
+    EXPECT_EQ(player.stageName(), "stage3-alley-scales-cube");
 }
 
 TEST_P(Alley, ShowsTheCabinetOpenBesideTheKeyBoxOnlyWhenComingFromIt) {

@@ -7,6 +7,8 @@ namespace game::alley {
 namespace {
 
 constexpr std::array<float, shutterSteps> shutterHeights{-62.5f, -75.5f, -86.5f, -99.5f, -109.5f};
+/// Until the shutters are unlocked they hang at the sill, below the first step, as the close-up shows them.
+constexpr float lockedShutterHeight = -57;
 
 /// Shows every puzzle of the alley from afar.
 class Yard final : public WithNeon<MainStage> {
@@ -21,9 +23,11 @@ private:
         showOnly("shape", "shape", get(currentShape));
         showBallRun();
         for (Prop* shutter : props("shutter"))
-            shutter->visual().y = centre().y + shutterHeights[shutterStep(*this, shutter->index()) - 1];
-        markUsedIf(isSet(signsSolved), signItems);
-        hideIf(isSet(signsSolved), {"straySign"});
+            shutter->visual().y =
+                centre().y + (isSet(shuttersUnlocked) ? shutterHeights[shutterStep(*this, shutter->index()) - 1]
+                                                      : lockedShutterHeight);
+        // The pipes stand by the shop until they are taken; the close-up of the shutters hands them out.
+        hideIf(wasPickedUp("pipePiece1") || isSet(pipesSolved), {"leaningPipes"});
         showInSight(*this);
         onClick("keyBox", [this] { goTo(keyBoxStage(*this)); });
 

@@ -186,9 +186,15 @@ private:
         hide({"shutHatch"});
         reveal({"hatch", "key"});
         after(revealDelay, [this] {
-            if (std::ranges::any_of(signItems, [this](std::string_view item) { return isHeld(item); }))
+            // Only the signs in hand are put away: those still lying about the yard stay where they are.
+            bool isAnyHeld = false;
+            for (const std::string_view item : signItems)
+                if (isHeld(item)) {
+                    useUp(item);
+                    isAnyHeld = true;
+                }
+            if (isAnyHeld)
                 say("|I'll leave the spare signs in the cabinet; they've done their bit.|");
-            markUsed(signItems);
         });
     }
 
