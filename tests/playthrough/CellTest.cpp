@@ -249,20 +249,18 @@ TEST_P(Cell, ShowsFromEveryViewWhatHasBeenFreedReleasedOrSetDown) {
 }
 
 TEST_P(Cell, ShowsTheChestTheBoxAndTheDoorOpenFromEveryViewThatSeesThem) {
-    expectSeenFromAfar(player,
-                       {{settingFlag("stage4-cell", "cellUnlocked"), {}},
-                        {settingFlag("stage4-cell-cell", "chestUnlocked"),
-                         {{"stage4-cell", "chestOpen"},
-                          {"stage4-cell-cell", "chestOpen"},
-                          {"stage4-cell-cell", "chestKey"}}},
-                        {[](Player& player) { player.game().mivra().inventory->pickupItem("handcuffKey", true); },
-                         {{"stage4-cell-cell", "chestKey", false}}},
-                        {settingFlag("stage4-cell-rightBox", "rightBoxOpen"), {{"stage4-cell-window", "boxUncovered"}}},
-                        {settingFlag("stage4-cell", "mainDoorUnlocked"),
-                         {{"stage4-cell-leftBox", "exitOpen"},
-                          {"stage4-cell-rightBox", "exitOpen"},
-                          {"stage4-cell-rightBox-locked", "exitOpen"},
-                          {"stage4-cell-doughnuts", "exitOpen"}}}});
+    expectSeenFromAfar(
+        player, {{settingFlag("stage4-cell", "cellUnlocked"), {}},
+                 {settingFlag("stage4-cell-cell", "chestUnlocked"),
+                  {{"stage4-cell", "chestOpen"}, {"stage4-cell-cell", "chestOpen"}, {"stage4-cell-cell", "chestKey"}}},
+                 {[](Player& player) { player.game().mivra().inventory->pickupItem("handcuffKey", true); },
+                  {{"stage4-cell-cell", "chestKey", false}}},
+                 {settingFlag("stage4-cell-rightBox", "rightBoxOpen"), {{"stage4-cell-window", "boxUncovered"}}},
+                 {settingFlag("stage4-cell", "mainDoorUnlocked"),
+                  {{"stage4-cell-leftBox", "exitOpen"},
+                   {"stage4-cell-rightBox", "exitOpen"},
+                   {"stage4-cell-rightBox-locked", "exitOpen"},
+                   {"stage4-cell-doughnuts", "exitOpen"}}}});
 }
 
 TEST_P(Cell, TheOpenChestShowsItsLockAsItWasLeft) {
