@@ -6,6 +6,7 @@ HOSPITAL = "stage1-hospital"
 NURSES = ["pam", "pat", "sal", "sam", "sia", "tay", "tia", "tim", "tom"]
 MISSING_KEY = 2
 CELL_WIDTH = 0.033  # metres of the safe's readout to a letter
+PLATE_STOPS = (0, 58, 116, 180, 241, 299)  # the angles the plate on the drum snaps to
 
 defaults(DoorShut=1, Beads=1, Grille=1)
 # The sign's close-up is drawn without its slider, which it moves as a piece; the slider is not kept between visits, so
@@ -30,6 +31,17 @@ def names(s, people=NURSES, lights=False):
                         person=person)
 
 
+def drum_plate(s, within):
+    """The plate on the drum, as another view sees it, at each angle it can be left at."""
+    s.states("metalPlatePuzzle", {str(angle): dict(Plate=2, Turn=angle) for angle in PLATE_STOPS}, within=within)
+
+
+def solved_blocks(s, framed=True):
+    """The key box's blocks, as another view sees them, standing at the pulse once the box is open."""
+    blocks = placed(box((-0.21, -0.13, -0.04), (0.09, 0.1, 0)), "AtHeightBox")
+    s.layer("heightBoxSolved", Beads=2, within=world(blocks) if framed else blocks)
+
+
 def readout(s, units_a_metre, frame=None):
     """The safe's eight letters. Every stage that shows them has its own copy of the sheet."""
     width, height, body = drawings.readout_letters()
@@ -49,13 +61,15 @@ def ward():
     s.never(Beads=0)  # the key box's blocks are always in it
     s.portal("ExitWay")
     s.layer("doorClosed", DoorShut=1, within="ExitWay")
-    s.layer("metalPlatePuzzle", Plate=2, within=placed("DrumFace", "AtDrum"))
+    drum_plate(s, placed("DrumFace", "AtDrum"))
     s.never(Inserted=1)  # the card goes in with its lamp lit
     s.layer("ekgClue", Trace=1, Inserted=2, within=face(0.48, 0.3, "AtMonitor"))
     s.layer("safeButton", Mended=1, within=placed("PadFace", "AtSafe"))
     readout(s, 93, "AtSafe")
     s.spot("mainDoor", "ExitWay", name="door", verb="open")
-    s.spot("wheelchair", "Wheelchair", name="wheelchair", description="It was my arm I broke, but they wheelie insisted.")
+    # Only what shows of the chair above Maren's bed, which stands in front of it.
+    chair = "box { <-.26, .44, -.3>, <.26, .97, .37> rotate y*35 translate <1.75, 0, 1.75> }"
+    s.spot("wheelchair", chair, name="wheelchair", description="It was my arm I broke, but they wheelie insisted.")
     s.spot("eyeChart", box((2.03, 1.86, 2.59), (2.37, 2.38, 2.6)), name="eye chart", verb="read",
            description="Even the eye chart has a bedside manner.")
     s.spot("clock", box((1.25, 2.15, 2.59), (1.55, 2.45, 2.6)), name="clock",
@@ -67,9 +81,11 @@ def ward():
     names(s)
     s.spot("cylinder", face(0.42, 0.42, "AtDrum"), name="rota drum", stage=f"{HOSPITAL}-cylinderPuzzle")
     s.spot("safe", face(0.74, 0.4, "AtSafe"), name="safe", stage=f"{HOSPITAL}-safe")
-    s.layer("safeOpen", Unlocked=1, within=placed(box((-0.5, -0.22, -0.3), (0, 0.17, 0)), "AtSafe"))
-    s.layer("safeKey", Prize=1, over=dict(Unlocked=1), within=placed("StrongRoom", "AtSafe"))
+    # The safe opens only with its missing key back, which the open door's light falls on.
+    s.layer("safeOpen", Unlocked=1, over=dict(Mended=1), within=placed(box((-0.5, -0.22, -0.3), (0, 0.17, 0)), "AtSafe"))
+    s.layer("safeKey", Prize=1, over=dict(Unlocked=1, Mended=1), within=placed("StrongRoom", "AtSafe"))
     s.spot("heightBox", face(0.5, 0.3, "AtHeightBox"), name="key box", stage=f"{HOSPITAL}-heightBox")
+    solved_blocks(s, framed=False)
     s.layer("heightBoxKey", DoorKey=1, within=placed("ChuteSpace", "AtHeightBox"))
     s.spot("monitor", face(0.48, 0.32, "AtMonitor"), name="heart monitor", stage=f"{HOSPITAL}-EKG")
     s.spot("bedTable", placed(box((-0.2, -0.05, -0.2), (0.38, 0.1, 0.2)), "AtBedTable"), name="bed table",
@@ -121,7 +137,7 @@ def rota():
 def pulse():
     s = stage(f"{HOSPITAL}-EKG", panel((0, 0, 0), 0.7, distance=0.9), frame="AtMonitor")
     s.never(Trace=1)  # its own screen draws the trace
-    s.layer("metalPlatePuzzle", Plate=2, within=world(placed("DrumFace", "AtDrum")))
+    drum_plate(s, world(placed("DrumFace", "AtDrum")))
     s.spot("screen", "MonitorGlass", name="screen")
     s.flat("black", drawing(4, 4, '<rect width="4" height="4"/>'), on="MonitorGlass")
     s.flat("clue", drawing(*drawings.trace()), on="MonitorGlass")
@@ -157,6 +173,7 @@ def safe():
             verb="pickUp", inventoryID="stage1Key")
     s.layer("safeButton", Mended=1, within=f"LetterSpace({MISSING_KEY})")
     s.layer("doorOpen", DoorLamp=1, within="PadLamp")
+    solved_blocks(s)
     readout(s, 700 / 1.25)
     s.spot("keypad", "PadFace", name="keypad", stage=f"{HOSPITAL}-safe-keypad")
 
@@ -175,6 +192,7 @@ def safe():
         key = f"LetterSpace({index})"
         s.layer("button", Struck=index, within=key, hit=key, index=index, name=letter, verb="press", alpha=0.01, passing=True,
                 **missing)
+    solved_blocks(s)
     readout(s, 700 / 0.72)
 
 

@@ -1,3 +1,4 @@
+#include "mivra/props/States.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "platform/display/Display.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
@@ -152,13 +153,14 @@ TEST_P(Hospital, EveryViewShowsTheWardsThingsAsTheyAre) {
     const std::vector<Sight> placed{{"stage1-hospital-EKG", "metalPlatePuzzle"}};
     const std::vector<Sight> card{{"stage1-hospital", "nameBoxCard"}};
     const std::vector<Sight> key{{"stage1-hospital", "heightBoxKey"}};
+    const std::vector<Sight> blocks{{"stage1-hospital", "heightBoxSolved"}};
     const std::vector<Sight> door{{"stage1-hospital-safe", "doorOpen"},
                                   {"stage1-hospital-safe", "exitOpen"},
                                   {"stage1-hospital-cinemaTickets", "exitOpen"}};
     const std::vector<Sight> safe{{"stage1-hospital-safe-keypad", "safeOpen"},
                                   {"stage1-hospital-safe-keypad", "safeKey"}};
     expectSeen(player, plate, true);
-    for (const auto& hidden : {sam, placed, card, key, door, safe})
+    for (const auto& hidden : {sam, placed, card, key, blocks, door, safe})
         expectSeen(player, hidden, false);
 
     returnToMainStage(player);
@@ -171,6 +173,11 @@ TEST_P(Hospital, EveryViewShowsTheWardsThingsAsTheyAre) {
     readRota(player);
     expectSeen(player, plate, false);
     expectSeen(player, placed, true);
+    // The plate stays at the angle it was turned to, and so does every view of it.
+    for (const std::string_view stage : {"stage1-hospital", "stage1-hospital-EKG"}) {
+        expectSeen(player, {{stage, "metalPlatePuzzle"}}, true);
+        EXPECT_EQ(player.prop("metalPlatePuzzle").as<mivra::props::States>().getState(), "58") << stage;
+    }
 
     returnToMainStage(player);
     player.click("nameBox");
@@ -191,10 +198,12 @@ TEST_P(Hospital, EveryViewShowsTheWardsThingsAsTheyAre) {
     player.visit("stage1-hospital-heightBox");
     setBlocks(player, {2, 5, 1, 3, 2, 4});
     expectSeen(player, key, true);
+    expectSeen(player, blocks, true);
     returnToMainStage(player);
     player.visit("stage1-hospital-heightBox");
     player.take("key", "hospitalDoorKey");
     expectSeen(player, key, false);
+    expectSeen(player, blocks, true);
 
     returnToMainStage(player);
     player.use("hospitalDoorKey", "mainDoor");

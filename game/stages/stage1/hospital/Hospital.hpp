@@ -4,6 +4,7 @@
 #include "game/scripts/Locations.hpp"
 #include "mivra/stage/Stage.hpp"
 
+#include <array>
 #include <utility>
 
 namespace game::hospital {
@@ -24,6 +25,9 @@ inline constexpr std::string_view keypad = "stage1-hospital-safe-keypad";
 inline constexpr StageFlag mainDoorUnlocked = doorFlagOf(stages::main);
 inline constexpr StageFlag cardInserted{stages::monitor, "cardInserted"};
 inline constexpr StageFlag metalPlatePlaced{stages::drum, "metalPlatePlaced"};
+/// The angle that the plate on the drum was last left at, one of `plateStops`.
+inline constexpr StageFlag plateRotation{stages::drum, "plateRotation"};
+inline constexpr std::array<float, 6> plateStops{0, 58, 116, 180, 241, 299};
 inline constexpr StageFlag nameBoxUnlocked{stages::nameBox, "boxUnlocked"};
 /// Whether a name of the name box is pressed, and its light on; for each `person`.
 inline constexpr StageFlag namePressed{stages::nameBox, "{}Pressed"};
@@ -33,7 +37,8 @@ inline constexpr StageFlag safeOpen{stages::safe, "safeOpen"};
 inline constexpr StageFlag keypadEntry{stages::keypad, "currentSequence"};
 
 /// A stage that sees more of the ward than its own thing. It shows whichever of the ward's things it has a picture of
-/// as they are now: the plate, the name box and its card, the key box's key, the monitor, and the safe.
+/// as they are now: the plate and its angle, the name box and its card, the key box's blocks and key, the monitor, and
+/// the safe.
 template <class Base>
 class WardView : public Base {
 public:
@@ -51,6 +56,7 @@ protected:
             {"nameBoxOpen", boxOpen},
             {"nameBoxCard", boxOpen && !this->wasPickedUp("staffIDCard") && !this->isSet(cardInserted) && !doorOpen},
             {"heightBoxKey", this->isSet(heightBoxUnlocked) && !this->wasPickedUp("hospitalDoorKey") && !doorOpen},
+            {"heightBoxSolved", this->isSet(heightBoxUnlocked)},
             {"ekgClue", this->isSet(cardInserted)},
             {"safeButton", this->isSet(buttonReplaced)},
             {"safeOpen", isSafeOpen},
@@ -60,6 +66,10 @@ protected:
         for (const auto& [id, isShown] : things)
             for (Prop* each : this->stage->getPropsWithID(id))
                 each->setVisible(isShown);
+        // Each view has a picture of the plate at every angle it snaps to.
+        const int angle = static_cast<int>(nearestAngle(plateStops, this->get(plateRotation).real()));
+        for (Prop* each : this->stage->getPropsWithID("metalPlatePuzzle"))
+            each->template as<States>().setState(angle);
         // The box clears its names as it opens.
         for (const std::string_view id : {"nameButton", "nameLight"})
             for (Prop* each : this->stage->getPropsWithID(id))

@@ -3,16 +3,12 @@
 namespace game::hospital {
 namespace {
 
-constexpr StageFlag plateRotation{stages::drum, "plateRotation"};
-
 /// The rota drum. At each of its six stops, the plate's window shows the next name of the night shift.
 class Drum final : public WardView<CloseUp> {
 public:
     using WardView::WardView;
 
 private:
-    static constexpr std::array<float, 6> stops{0, 58, 116, 180, 241, 299};
-
     void build() override {
         showWard();
         prop("plate").visual().rotation = get(plateRotation).real();
@@ -23,7 +19,7 @@ private:
         });
         addSocket({.item = "roundMetalPlate", .placed = metalPlatePlaced, .pictures = {"plate"}});
         onTurn("plate", [this](Prop& plate) {
-            plate.visual().rotation = nearestAngle(stops, plate.getRotation());
+            plate.visual().rotation = nearestAngle(plateStops, plate.getRotation());
             // A click only clicks, so the first one that leaves the plate where it was says what the plate wants.
             if (get(plateRotation).real() == plate.getRotation() && !std::exchange(_hasSaidHowToTurn, true))
                 say("|It won't budge for a poke. I'll have to drag it round.|");
