@@ -99,20 +99,30 @@ def veil(colour, opacity):
     return paint
 
 
-def white_light(view, frame):
-    """The light of the open doorway, round the door that stands open in it."""
-    (left, top, right, bottom), width, corners = swing(view, DENSITY, OPEN)
+def round_the_door(view, frame, density):
+    """Where the light of the open doorway shows, in a picture of it at `density`: all of it but the door that stands
+    open in it."""
+    (left, top, right, bottom), width, corners = swing(view, density, OPEN)
     leaf = Image.new("L", (right - left, bottom - top), 255).transform((width, bottom - top), Image.QUAD, corners,
                                                                         Image.BICUBIC, fillcolor=0)
-    light = Image.new("RGBA", frame.size_in_pixels(DENSITY), LIGHT)
-    clear = Image.new("L", light.size, 255)
+    clear = Image.new("L", frame.size_in_pixels(density), 255)
     clear.paste(ImageChops.invert(leaf), (0, 0))
-    light.putalpha(clear)
+    return clear
+
+
+def white_light(view, frame):
+    light = Image.new("RGBA", frame.size_in_pixels(DENSITY), LIGHT)
+    light.putalpha(round_the_door(view, frame, DENSITY))
     return light
 
 
 def thoughts(view, frame):
-    return neurons.frames(frame.size_in_pixels(2), 30, seed=4)
+    """The last memory's neurons firing in the open doorway, round its door."""
+    clear = round_the_door(view, frame, 2)
+    firing = [each.convert("RGBA") for each in neurons.frames(clear.size, 30, seed=4)]
+    for each in firing:
+        each.putalpha(clear)
+    return firing
 
 
 # The script lays each area's own pictures over the centre of the screen, at depths from 0.2 to 101.

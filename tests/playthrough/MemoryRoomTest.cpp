@@ -238,24 +238,29 @@ TEST(MemoryRoomPictures, OpenTheRoomsOwnDoorAndEndOnTheOpenedRoom) {
     }
 }
 
-TEST(MemoryRoomPictures, LayTheDoorwaysLightRoundTheDoorThatStandsOpenInIt) {
+TEST(MemoryRoomPictures, LayTheDoorwaysLightAndTheLastPortalRoundTheDoorThatStandsOpenInIt) {
     const PixelRect place = placeOf("blankOpen");
-    const auto blank = picture("blankOpen@2x.png");
-    ASSERT_TRUE(blank);
-    for (int area = 1; area <= game::areaCount; ++area) {
-        SCOPED_TRACE(fmt::format("area {}", area));
+    // The white doorway of every area, and the last area's portal, which opens in the same doorway.
+    const std::vector<std::pair<std::string, int>> layers{{"blankOpen@2x.png", 1},
+                                                          {"blankOpen@2x.png", 2},
+                                                          {"blankOpen@2x.png", 3},
+                                                          {"blankOpen@2x.png", 4},
+                                                          {"neuronAnim/1@2x.png", 4}};
+    for (const auto& [file, area] : layers) {
+        SCOPED_TRACE(fmt::format("{} in area {}", file, area));
+        const auto layer = picture(file);
         const auto opened = picture(fmt::format("room/{}@2x.jpg", area));
-        ASSERT_TRUE(opened);
+        ASSERT_TRUE(layer && opened);
         // Within the doorway's edges, which JPEG and scaling blur into the frame.
         int leaf = 0, hidden = 0;
         for (int y = place.top + 4; y < place.bottom - 4; ++y)
             for (int x = place.left + 4; x < place.right - 4; ++x)
                 if (difference(opened->at(x, y), light) > 40) {
                     ++leaf;
-                    hidden += blank->at(x - place.left, y - place.top).alpha > 128;
+                    hidden += layer->at(x - place.left, y - place.top).alpha > 128;
                 }
         EXPECT_GT(leaf, place.area() / 20) << "no door stands open in the doorway";
-        EXPECT_LT(hidden, leaf / 10) << "the light covers the open door";
+        EXPECT_LT(hidden, leaf / 10) << "the doorway covers the open door";
     }
 }
 
