@@ -92,19 +92,30 @@ def belongings(area):
 
 
 def veil(colour, opacity):
+    """A colour over the room, as opaque as `opacity` makes the light from the open doorway, which does not fall on the
+    door that stands open in it."""
     def paint(view, frame):
         image = Image.new("RGBA", (1400, 720), colour)
-        image.putalpha(opacity(spill(view, image.size, 1)))
+        light = spill(view, image.size, 1)
+        leaf, place = open_door(view, image.width / FRAME_WIDTH)
+        light.paste(0, place, leaf)
+        image.putalpha(opacity(light))
         return image
     return paint
+
+
+def open_door(view, density):
+    """The door as it stands open, as a mask, and where it lies in a picture of the whole room at `density`."""
+    (left, top, right, bottom), width, corners = swing(view, density, OPEN)
+    leaf = Image.new("L", (right - left, bottom - top), 255).transform((width, bottom - top), Image.QUAD, corners,
+                                                                        Image.BICUBIC, fillcolor=0)
+    return leaf, (left, top)
 
 
 def round_the_door(view, frame, density):
     """Where the light of the open doorway shows, in a picture of it at `density`: all of it but the door that stands
     open in it."""
-    (left, top, right, bottom), width, corners = swing(view, density, OPEN)
-    leaf = Image.new("L", (right - left, bottom - top), 255).transform((width, bottom - top), Image.QUAD, corners,
-                                                                        Image.BICUBIC, fillcolor=0)
+    leaf, _ = open_door(view, density)
     clear = Image.new("L", frame.size_in_pixels(density), 255)
     clear.paste(ImageChops.invert(leaf), (0, 0))
     return clear

@@ -240,24 +240,29 @@ TEST(MemoryRoomPictures, OpenTheRoomsOwnDoorAndEndOnTheOpenedRoom) {
 
 TEST(MemoryRoomPictures, LayTheDoorwaysLightAndTheLastPortalRoundTheDoorThatStandsOpenInIt) {
     const PixelRect place = placeOf("blankOpen");
-    // The white doorway of every area, and the last area's portal, which opens in the same doorway.
-    const std::vector<std::pair<std::string, int>> layers{{"blankOpen@2x.png", 1},
-                                                          {"blankOpen@2x.png", 2},
-                                                          {"blankOpen@2x.png", 3},
-                                                          {"blankOpen@2x.png", 4},
-                                                          {"neuronAnim/1@2x.png", 4}};
-    for (const auto& [file, area] : layers) {
+    // The white doorway of every area, and the last area's portal and the light that it sheds, which is a picture of
+    // the whole room.
+    struct Layer {
+        std::string file;
+        int area;
+        bool isWhole = false;
+    };
+    const std::vector<Layer> layers{{"blankOpen@2x.png", 1},    {"blankOpen@2x.png", 2},
+                                    {"blankOpen@2x.png", 3},    {"blankOpen@2x.png", 4},
+                                    {"neuronAnim/1@2x.png", 4}, {"stage4/portalLight@2x.png", 4, true}};
+    for (const auto& [file, area, isWhole] : layers) {
         SCOPED_TRACE(fmt::format("{} in area {}", file, area));
         const auto layer = picture(file);
         const auto opened = picture(fmt::format("room/{}@2x.jpg", area));
         ASSERT_TRUE(layer && opened);
+        const int left = isWhole ? 0 : place.left, top = isWhole ? 0 : place.top;
         // Within the doorway's edges, which JPEG and scaling blur into the frame.
         int leaf = 0, hidden = 0;
         for (int y = place.top + 4; y < place.bottom - 4; ++y)
             for (int x = place.left + 4; x < place.right - 4; ++x)
                 if (difference(opened->at(x, y), light) > 40) {
                     ++leaf;
-                    hidden += layer->at(x - place.left, y - place.top).alpha > 128;
+                    hidden += layer->at(x - left, y - top).alpha > 128;
                 }
         EXPECT_GT(leaf, place.area() / 20) << "no door stands open in the doorway";
         EXPECT_LT(hidden, leaf / 10) << "the doorway covers the open door";
