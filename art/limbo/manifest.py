@@ -27,7 +27,9 @@ for number in range(8):
     s.layer("plate", LitPlate=number + 1, within=f"object {{ HungPlate({number}) }}")
 
 s = stage("hub", ON_THE_PATH, DoorOpen=115, exposure=1.3)
-s.spot("water", rect(0, 100, 440, 70), name="water", description="Perfectly still. I've been at the bottom of it long enough.")
+# The water either side of the stepping stones.
+for x in (-150, 150):
+    s.spot("water", rect(x, 100, 140, 70), name="water", description="Perfectly still. I've been at the bottom of it long enough.")
 s.painted("anim", quickening, on="Doorway", time=1)
 s.spot("door", "Doorway", name="doorway", verb="walkThrough")
 
