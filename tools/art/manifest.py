@@ -99,6 +99,11 @@ def _is_series(value):
     return isinstance(value, (list, range))
 
 
+def _values_of(switches):
+    """Each switch's value, or the values of a series, as a set."""
+    return {name: set(each) if _is_series(each) else {each} for name, each in switches.items()}
+
+
 @dataclass
 class Entry:
     """One prop of a stage: what makes its visual, and the rest of its definition."""
@@ -139,7 +144,7 @@ class Stage:
     def never(self, **switches):
         """The game never shows this stage in these states, so it needs no picture of them."""
         self.location.take_switches(dict(switches))
-        self.unseen.update({name: set(each) if _is_series(each) else {each} for name, each in switches.items()})
+        self.unseen.update(_values_of(switches))
 
     def script(self, name, **parameters):
         self.config.setdefault("scripts", [{"name": "stage"}]).append({"name": name, "shared": True, **parameters})
@@ -329,7 +334,7 @@ class Location:
     def portal_view(self, name, subject, exposure=1, never=None, **switches):
         """`never`: states in which the game shows another doorway picture, as for `Stage.never`."""
         maker = pictures.Photograph(subject, pictures.PORTAL_SIZE, self.take_switches(switches), exposure)
-        unseen = {name: set(each) if _is_series(each) else {each} for name, each in self.take_switches(never or {}).items()}
+        unseen = _values_of(self.take_switches(never or {}))
         self._picture(f"portal-{name}", f"roomPortal/{name}.png", pictures.PortalView(maker, unseen))
 
     def flashback(self, name, subject, exposure=1, **switches):
