@@ -36,10 +36,13 @@ def drum_plate(s, within):
     s.states("metalPlatePuzzle", {str(angle): dict(Plate=2, Turn=angle) for angle in PLATE_STOPS}, within=within)
 
 
-def solved_blocks(s, framed=True):
-    """The key box's blocks, as another view sees them, standing at the pulse once the box is open."""
-    blocks = placed(box((-0.21, -0.13, -0.04), (0.09, 0.1, 0)), "AtHeightBox")
-    s.layer("heightBoxSolved", Beads=2, within=world(blocks) if framed else blocks)
+def blocks(s, framed=True, seen=range(1, 7)):
+    """The key box's blocks that another view sees, each on the line it was left at."""
+    for index in seen:
+        x = index * 0.05 - 0.235
+        column = placed(box((x - 0.025, -0.13, -0.04), (x + 0.025, 0.1, 0)), "AtHeightBox")
+        s.states("heightBoxBlock", {str(line): dict(Moved=index, Stop=line) for line in range(1, 6)},
+                 within=world(column) if framed else column, index=index)
 
 
 def readout(s, units_a_metre, frame=None):
@@ -85,7 +88,7 @@ def ward():
     s.layer("safeOpen", Unlocked=1, over=dict(Mended=1), within=placed(box((-0.5, -0.22, -0.3), (0, 0.17, 0)), "AtSafe"))
     s.layer("safeKey", Prize=1, over=dict(Unlocked=1, Mended=1), within=placed("StrongRoom", "AtSafe"))
     s.spot("heightBox", face(0.5, 0.3, "AtHeightBox"), name="key box", stage=f"{HOSPITAL}-heightBox")
-    solved_blocks(s, framed=False)
+    blocks(s, framed=False)
     s.layer("heightBoxKey", DoorKey=1, within=placed("ChuteSpace", "AtHeightBox"))
     s.spot("monitor", face(0.48, 0.32, "AtMonitor"), name="heart monitor", stage=f"{HOSPITAL}-EKG")
     s.spot("bedTable", placed(box((-0.2, -0.05, -0.2), (0.38, 0.1, 0.2)), "AtBedTable"), name="bed table",
@@ -173,7 +176,7 @@ def safe():
             verb="pickUp", inventoryID="stage1Key")
     s.layer("safeButton", Mended=1, within=f"LetterSpace({MISSING_KEY})")
     s.layer("doorOpen", DoorLamp=1, within="PadLamp")
-    solved_blocks(s)
+    blocks(s, seen=(1, 2))
     readout(s, 700 / 1.25)
     s.spot("keypad", "PadFace", name="keypad", stage=f"{HOSPITAL}-safe-keypad")
 
@@ -192,7 +195,7 @@ def safe():
         key = f"LetterSpace({index})"
         s.layer("button", Struck=index, within=key, hit=key, index=index, name=letter, verb="press", alpha=0.01, passing=True,
                 **missing)
-    solved_blocks(s)
+    blocks(s, seen=(1,))
     readout(s, 700 / 0.72)
 
 

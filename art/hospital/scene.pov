@@ -5,7 +5,8 @@
 //   Turn        the plate's angle on the drum, in degrees clockwise
 //   Pressed     the name box's button (1 to 9)            Shining     the lamp beside one
 //   Flap, Pass  its hatch, and the ID card inside         Inserted    1 the card in the monitor, 2 its lamp too
-//   Trace       the monitor's picture                     Beads, DoorKey   the height box's blocks (2 as solved), and its key
+//   Trace       the monitor's picture                     Beads, DoorKey   the height box's blocks, and its key
+//   Moved, Stop one of its blocks, and the line it stands on (1 to 5)
 //   Grille      the sign's slider                         Mended      the keypad's missing key is back
 //   Struck      the keypad's key that is down (1 to 8)    Unlocked, Prize  the safe, and the key inside
 //   DoorLamp    the keypad's lamp                         Memory      1 the cast on Maren's bed, 2 the cinema

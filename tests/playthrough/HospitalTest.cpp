@@ -132,16 +132,36 @@ struct Sight {
     Target thing;
 };
 
+/// From wherever the player is, the way to one of the ward's views.
+void goTo(Player& player, std::string_view stage) {
+    returnToMainStage(player);
+    if (stage == "stage1-hospital-safe-keypad")
+        player.visit("stage1-hospital-safe");
+    if (stage == "stage1-hospital-nameBox-solved")
+        player.click("nameBox");
+    else if (stage != "stage1-hospital")
+        player.visit(stage);
+}
+
 void expectSeen(Player& player, const std::vector<Sight>& sights, bool isSeen) {
     for (const auto& [stage, thing] : sights) {
-        returnToMainStage(player);
-        if (stage == "stage1-hospital-safe-keypad")
-            player.visit("stage1-hospital-safe");
-        if (stage == "stage1-hospital-nameBox-solved")
-            player.click("nameBox");
-        else if (stage != "stage1-hospital")
-            player.visit(stage);
+        goTo(player, stage);
         EXPECT_EQ(player.sees(thing), isSeen) << thing.id << " on " << stage;
+    }
+}
+
+TEST_P(Hospital, EveryViewOfTheKeyBoxShowsItsBlocksWhereTheyWereLeft) {
+    const std::array lines{2, 5, 1, 3, 2, 3};
+    player.visit("stage1-hospital-heightBox");
+    setBlocks(player, lines);
+    // The ward sees all six; the safe, beside the box, its first two, and the safe's keypad the first.
+    for (const auto& [stage, seen] :
+         {std::pair{"stage1-hospital", 6}, {"stage1-hospital-safe", 2}, {"stage1-hospital-safe-keypad", 1}}) {
+        goTo(player, stage);
+        for (int block = 1; block <= seen; ++block)
+            EXPECT_EQ(player.prop({"heightBoxBlock", block}).as<mivra::props::States>().getState(),
+                      std::to_string(lines.at(block - 1)))
+                << "block " << block << " on " << stage;
     }
 }
 
@@ -153,14 +173,13 @@ TEST_P(Hospital, EveryViewShowsTheWardsThingsAsTheyAre) {
     const std::vector<Sight> placed{{"stage1-hospital-EKG", "metalPlatePuzzle"}};
     const std::vector<Sight> card{{"stage1-hospital", "nameBoxCard"}};
     const std::vector<Sight> key{{"stage1-hospital", "heightBoxKey"}};
-    const std::vector<Sight> blocks{{"stage1-hospital", "heightBoxSolved"}};
     const std::vector<Sight> door{{"stage1-hospital-safe", "doorOpen"},
                                   {"stage1-hospital-safe", "exitOpen"},
                                   {"stage1-hospital-cinemaTickets", "exitOpen"}};
     const std::vector<Sight> safe{{"stage1-hospital-safe-keypad", "safeOpen"},
                                   {"stage1-hospital-safe-keypad", "safeKey"}};
     expectSeen(player, plate, true);
-    for (const auto& hidden : {sam, placed, card, key, blocks, door, safe})
+    for (const auto& hidden : {sam, placed, card, key, door, safe})
         expectSeen(player, hidden, false);
 
     returnToMainStage(player);
@@ -198,12 +217,10 @@ TEST_P(Hospital, EveryViewShowsTheWardsThingsAsTheyAre) {
     player.visit("stage1-hospital-heightBox");
     setBlocks(player, {2, 5, 1, 3, 2, 4});
     expectSeen(player, key, true);
-    expectSeen(player, blocks, true);
     returnToMainStage(player);
     player.visit("stage1-hospital-heightBox");
     player.take("key", "hospitalDoorKey");
     expectSeen(player, key, false);
-    expectSeen(player, blocks, true);
 
     returnToMainStage(player);
     player.use("hospitalDoorKey", "mainDoor");

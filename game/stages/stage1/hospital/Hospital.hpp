@@ -4,6 +4,7 @@
 #include "game/scripts/Locations.hpp"
 #include "mivra/stage/Stage.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -32,6 +33,10 @@ inline constexpr StageFlag nameBoxUnlocked{stages::nameBox, "boxUnlocked"};
 /// Whether a name of the name box is pressed, and its light on; for each `person`.
 inline constexpr StageFlag namePressed{stages::nameBox, "{}Pressed"};
 inline constexpr StageFlag heightBoxUnlocked{stages::heightBox, "boxUnlocked"};
+/// The line that each of the key box's blocks was left on, from 1 at the top to `blockLines`. The scope is no stage's
+/// name, but it is what saved games hold.
+inline constexpr StageFlag blockLine{"stage1-hospitalSignPuzzle-heightBox", "block{}Slot"};
+inline constexpr int blockLines = 5;
 inline constexpr StageFlag buttonReplaced{stages::safe, "buttonReplaced"};
 inline constexpr StageFlag safeOpen{stages::safe, "safeOpen"};
 inline constexpr StageFlag keypadEntry{stages::keypad, "currentSequence"};
@@ -56,7 +61,6 @@ protected:
             {"nameBoxOpen", boxOpen},
             {"nameBoxCard", boxOpen && !this->wasPickedUp("staffIDCard") && !this->isSet(cardInserted) && !doorOpen},
             {"heightBoxKey", this->isSet(heightBoxUnlocked) && !this->wasPickedUp("hospitalDoorKey") && !doorOpen},
-            {"heightBoxSolved", this->isSet(heightBoxUnlocked)},
             {"ekgClue", this->isSet(cardInserted)},
             {"safeButton", this->isSet(buttonReplaced)},
             {"safeOpen", isSafeOpen},
@@ -70,6 +74,10 @@ protected:
         const int angle = static_cast<int>(nearestAngle(plateStops, this->get(plateRotation).real()));
         for (Prop* each : this->stage->getPropsWithID("metalPlatePuzzle"))
             each->template as<States>().setState(angle);
+        for (Prop* each : this->stage->getPropsWithID("heightBoxBlock")) {
+            const int line = this->get(blockLine(each->index())).integer(1);
+            each->template as<States>().setState(std::clamp(line, 1, blockLines));
+        }
         // The box clears its names as it opens.
         for (const std::string_view id : {"nameButton", "nameLight"})
             for (Prop* each : this->stage->getPropsWithID(id))

@@ -3,16 +3,13 @@
 namespace game::hospital {
 namespace {
 
-/// The scope is no stage's name, but it is what saved games hold.
-constexpr StageFlag blockSlot{"stage1-hospitalSignPuzzle-heightBox", "block{}Slot"};
-
 /// Six blocks, set to the heights of the six beats on the heart monitor, give up the door key.
 class HeightBox final : public CloseUp {
 public:
     using CloseUp::CloseUp;
 
 private:
-    static constexpr std::array heights{-66.5f, -26.6f, 16.5f, 56.5f, 96.5f};
+    static constexpr std::array<float, blockLines> heights{-66.5f, -26.6f, 16.5f, 56.5f, 96.5f};
     static constexpr double slideTime = 100;
 
     void build() override {
@@ -43,7 +40,7 @@ private:
 
     float heightOf(int slot) const { return centre().y + heights.at(slot - 1); }
 
-    Dials _blocks{*this, blockSlot, heights.size(), {2, 5, 1, 3, 2, 4}};
+    Dials _blocks{*this, blockLine, blockLines, {2, 5, 1, 3, 2, 4}};
 };
 
 } // namespace
