@@ -126,33 +126,45 @@ struct Airport : LocationTest {
 };
 
 TEST_P(Airport, ShowsTheLockersTheBagAndTheCaseAsTheyAreFromEveryView) {
-    constexpr std::string_view bag = "stage2-airport-bag";
+    constexpr std::string_view bag = "stage2-airport-bag", note = "stage2-airport-lockers-inside-note";
     const auto items = [](const char* json) { return platform::Value::parse(json); };
-    expectSeenFromAfar(
-        player,
-        {
-            {settingFlag("stage2-airport-tvsLeft", "countdown", 3), {{lounge, "tvButton"}, {desk, "tvButton"}}},
-            {settingFlag(std::string(lockers), "lockersOpen"), {{desk, "lockerOpen"}}},
-            {settingFlag(std::string(lockers), "boxOpen"),
-             {{lounge, "bagKey", false},
-              {lounge, "boxOpen"},
-              {lounge, "boxNote"},
-              {lounge, "boxBird"},
-              {desk, "boxOpen"},
-              {desk, "boxNote"},
-              {desk, "boxBird"}}},
-            {[](Player& player) { player.game().mivra().inventory->pickupItem("bird", true); },
-             {{lounge, "boxBird", false},
-              {desk, "boxBird", false},
-              {"stage2-airport-lockers-inside-note", "bird", false}}},
-            {settingFlag(std::string(desk), "shelfItems", items(R"({"statue": true})")),
-             {{caseLock, "shelfSkull", false}, {caseLock, "shelfStatue"}}},
-            {settingFlag(std::string(caseLock), "caseUnlocked"), {{bag, "caseOpen"}, {bag, "statue"}}},
-            {settingFlag(std::string(desk), "caseItems", items(R"({"skull": true, "statue": true})")),
-             {{bag, "skull"}, {bag, "skullStatue"}, {desk, "skullStatue"}}},
-            {settingFlag(std::string(lounge), "mainDoorUnlocked"),
-             {{bag, "exitOpen"}, {desk, "exitOpen"}, {lockers, "exitOpen"}, {"stage2-airport-tvsLeft", "exitOpen"}}},
-        });
+    expectSeen(player,
+               {{{lounge}, "tvButton", "-+"},
+                {{desk}, "tvButton", "-+"},
+                {{desk}, "lockerOpen", ".-+"},
+                {{lounge}, "bagKey", "..+-"},
+                {{lounge}, "boxOpen", "..-+"},
+                {{lounge}, "boxNote", "..-+"},
+                {{lounge}, "boxBird", "..-+-"},
+                {{desk}, "boxOpen", "..-+"},
+                {{desk}, "boxNote", "..-+"},
+                {{desk}, "boxBird", "..-+-"},
+                {{note}, "bird", "...+-"},
+                {{caseLock}, "shelfSkull", "....+-"},
+                {{caseLock}, "shelfStatue", "....-+"},
+                {{bag}, "caseOpen", ".....-+"},
+                {{bag}, "statue", ".....-+"},
+                {{bag}, "skull", "......-+"},
+                {{bag}, "skullStatue", "......-+"},
+                {{desk}, "skullStatue", "......-+"},
+                {{bag}, "exitOpen", ".......-+"},
+                {{desk}, "exitOpen", ".......-+"},
+                {{lockers}, "exitOpen", ".......-+"},
+                {{"stage2-airport-tvsLeft"}, "exitOpen", ".......-+"}},
+               {{"with the televisions counting down", settingFlag(player, "stage2-airport-tvsLeft", "countdown", 3)},
+                {"with the lockers open", settingFlag(player, std::string(lockers), "lockersOpen")},
+                {"with the box open", settingFlag(player, std::string(lockers), "boxOpen")},
+                {"with the bird taken",
+                 [&] {
+                     player.game().mivra().inventory->pickupItem("bird", true);
+                     player.game().enter(player.stageName());
+                 }},
+                {"with the statue on the shelf",
+                 settingFlag(player, std::string(desk), "shelfItems", items(R"({"statue": true})"))},
+                {"with the case unlocked", settingFlag(player, std::string(caseLock), "caseUnlocked")},
+                {"with the case packed",
+                 settingFlag(player, std::string(desk), "caseItems", items(R"({"skull": true, "statue": true})"))},
+                {"with the door unlocked", settingFlag(player, std::string(lounge), "mainDoorUnlocked")}});
 }
 
 TEST_P(Airport, ShowsTheCaseDialsFromAfarAsTheyWereLeft) {

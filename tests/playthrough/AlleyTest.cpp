@@ -268,80 +268,80 @@ TEST_P(Alley, KeepsTheShuttersDownUntilUnlockedAndTurnsThemAtTheTop) {
 }
 
 TEST_P(Alley, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
-    const std::array sights{
-        Sight{"stage3-alley", "birdSign", 0, 1},
-        Sight{"stage3-alley-bottle", "appleSign", 0, 1},
-        Sight{"stage3-alley", "treeSign", 0, 2},
-        // Never taken: the solved cabinet leaves the loose signs where they lie.
-        Sight{"stage3-alley", "handSign", 0},
-        Sight{"stage3-alley-bottle", "handSign", 0},
-        Sight{"stage3-alley", "leaningPipes", 0, 2},
-        Sight{"stage3-alley", "runHatchLeft", 3},
-        Sight{"stage3-alley", "runHatchLeftShapes", 3, 4},
-        Sight{"stage3-alley-pipes", "light", 3},
-        Sight{"stage3-alley", "shutterLamp", 5},
-        Sight{"stage3-alley", "shopHatch", 6},
-        Sight{"stage3-alley", "shopKey", 6, 7},
-        Sight{"stage3-alley-scales", "keyBoxOpen", 8},
-        Sight{"stage3-alley-scales", "exitOpen", 9},
-        Sight{"stage3-alley-scales-cube", "exitOpen", 9},
-        Sight{"stage3-alley-pipes", "exitOpen", 9},
-        Sight{"stage3-alley-shutters", "exitOpen", 9},
+    constexpr std::string_view alley = "stage3-alley", bottle = "stage3-alley-bottle", pipes = "stage3-alley-pipes";
+    constexpr std::string_view scales = "stage3-alley-scales";
+    const std::vector<Step> steps{
+        {"with two signs taken",
+         [&] {
+             player.visit("stage3-alley-bottle");
+             player.take("straySign", "signBird");
+             player.back();
+             player.take("straySign", "signApple");
+         }},
+        {"with the signs hung",
+         [&] {
+             fetchPipes(player);
+             arrangeSigns(player);
+         }},
+        {"with the pipes solved",
+         [&] {
+             solvePipes(player);
+             player.back();
+         }},
+        {"with the stones fetched", [&] { fetchStones(player); }},
+        {"with the shutters unlocked",
+         [&] {
+             player.visit("stage3-alley-scales");
+             for (const char* stone : {"shapeRhomboid", "shapePyramid", "shapeCube", "shapeRectangle"})
+                 player.use(stone);
+             player.back();
+             player.visit("stage3-alley-shutters");
+             player.use("shutterKey", "shutterLock");
+             player.back();
+         }},
+        {"with the shutters set",
+         [&] {
+             player.visit("stage3-alley-shutters");
+             setShutters(player, {4, 2, 1, 5});
+             player.back();
+         }},
+        {"with the key taken",
+         [&] {
+             player.visit("stage3-alley-shutters");
+             player.take("key", "alleyDoorKey");
+             player.back();
+         }},
+        {"with the key box open",
+         [&] {
+             player.game().mivra().inventory->pickupItem("magnetKey", true);
+             player.visit("stage3-alley-signs");
+             player.use("magnetKey", "hatch");
+             player.waitForStage("stage3-alley-blueKeyBox-open");
+             player.back();
+         }},
+        {"with the door unlocked", [&] { player.use("alleyDoorKey", "mainDoor"); }},
     };
-    const std::array<std::function<void()>, 9> steps{
-        [&] {
-            player.visit("stage3-alley-bottle");
-            player.take("straySign", "signBird");
-            player.back();
-            player.take("straySign", "signApple");
-        },
-        [&] {
-            fetchPipes(player);
-            arrangeSigns(player);
-        },
-        [&] {
-            solvePipes(player);
-            player.back();
-        },
-        [&] { fetchStones(player); },
-        [&] {
-            player.visit("stage3-alley-scales");
-            for (const char* stone : {"shapeRhomboid", "shapePyramid", "shapeCube", "shapeRectangle"})
-                player.use(stone);
-            player.back();
-            player.visit("stage3-alley-shutters");
-            player.use("shutterKey", "shutterLock");
-            player.back();
-        },
-        [&] {
-            player.visit("stage3-alley-shutters");
-            setShutters(player, {4, 2, 1, 5});
-            player.back();
-        },
-        [&] {
-            player.visit("stage3-alley-shutters");
-            player.take("key", "alleyDoorKey");
-            player.back();
-        },
-        [&] {
-            player.game().mivra().inventory->pickupItem("magnetKey", true);
-            player.visit("stage3-alley-signs");
-            player.use("magnetKey", "hatch");
-            player.waitForStage("stage3-alley-blueKeyBox-open");
-            player.back();
-        },
-        [&] { player.use("alleyDoorKey", "mainDoor"); },
-    };
-    expectSights(player, sights, steps, [&](std::string_view stage) {
-        if (stage == "stage3-alley")
-            return 0;
-        // The iron cube is looked at from the scales.
-        const int depth = stage == "stage3-alley-scales-cube" ? 2 : 1;
-        if (depth == 2)
-            player.visit("stage3-alley-scales");
-        player.visit(stage);
-        return depth;
-    });
+    expectSeen(player,
+               {{{alley}, "birdSign", "+---------"},
+                {{alley, bottle}, "appleSign", "+---------"},
+                {{alley}, "treeSign", "++--------"},
+                // Never taken: the solved cabinet leaves the loose signs where they lie.
+                {{alley}, "handSign", "++++++++++"},
+                {{alley, bottle}, "handSign", "++++++++++"},
+                {{alley}, "leaningPipes", "++--------"},
+                {{alley}, "runHatchLeft", "---+++++++"},
+                {{alley}, "runHatchLeftShapes", "---+------"},
+                {{alley, pipes}, "light", "---+++++++"},
+                {{alley}, "shutterLamp", "-----+++++"},
+                {{alley}, "shopHatch", "------++++"},
+                {{alley}, "shopKey", "------+---"},
+                {{alley, scales}, "keyBoxOpen", "--------++"},
+                {{alley, scales}, "exitOpen", "---------+"},
+                // The iron cube is looked at from the scales.
+                {{alley, scales, "stage3-alley-scales-cube"}, "exitOpen", "---------+"},
+                {{alley, pipes}, "exitOpen", "---------+"},
+                {{alley, "stage3-alley-shutters"}, "exitOpen", "---------+"}},
+               steps);
 }
 
 TEST_P(Alley, HangsTheShuttersAtTheSillUntilUnlockedSeenFromNearAndFar) {

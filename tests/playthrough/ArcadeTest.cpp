@@ -123,19 +123,20 @@ TEST_P(Arcade, RefusesWhatIsWrongAndKeepsTheCoins) {
 }
 
 TEST_P(Arcade, ShowsTheTrayPendrowAndTheDoorAsTheyAreFromEveryView) {
-    expectSeenFromAfar(player, {
-                                   {settingFlag("stage2-arcade-changeMachine", "coinsReleased"), {{pendrow, "coins"}}},
-                                   {settingFlag("stage2-arcade-machinesRight", "pendrowUnlocked"),
-                                    {{"stage2-arcade-changeMachine", "pendrowWon"},
-                                     {"stage2-arcade-changeMachine", "hatchOpen"},
-                                     {keypad, "hatchOpen"},
-                                     {openTill, "hatchOpen"},
-                                     {"stage2-arcade-machinesLeft", "hatchOpen"}}},
-                                   {settingFlag("stage2-arcade", "mainDoorUnlocked"),
-                                    {{"stage2-arcade-changeMachine", "doorClosed", false},
-                                     {"stage2-arcade-greenSign", "exitOpen"},
-                                     {"stage2-arcade-machinesLeft", "exitOpen"}}},
-                               });
+    constexpr std::string_view changeMachine = "stage2-arcade-changeMachine", left = "stage2-arcade-machinesLeft";
+    expectSeen(player,
+               {{{pendrow}, "coins", "-+"},
+                {{changeMachine}, "pendrowWon", ".-+"},
+                {{changeMachine}, "hatchOpen", ".-+"},
+                {{keypad}, "hatchOpen", ".-+"},
+                {{openTill}, "hatchOpen", ".-+"},
+                {{left}, "hatchOpen", ".-+"},
+                {{changeMachine}, "doorClosed", "..+-"},
+                {{"stage2-arcade-greenSign"}, "exitOpen", "..-+"},
+                {{left}, "exitOpen", "..-+"}},
+               {{"with the coins released", settingFlag(player, std::string(changeMachine), "coinsReleased")},
+                {"with pendrow unlocked", settingFlag(player, "stage2-arcade-machinesRight", "pendrowUnlocked")},
+                {"with the door unlocked", settingFlag(player, "stage2-arcade", "mainDoorUnlocked")}});
 }
 
 TEST_P(Arcade, StuttersTheNeonInEveryViewOfIt) {

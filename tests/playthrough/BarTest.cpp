@@ -179,62 +179,58 @@ TEST_P(Bar, KeepsTheKeyWithinTheMazesWalls) {
 }
 
 TEST_P(Bar, ShowsTheHatchesTheBoxAndTheMazeAsTheyAreFromEveryViewThatSeesThem) {
-    const std::array sights{
-        Sight{"stage3-bar-bar", "jukeboxHatch", 1},
-        Sight{"stage3-bar-bar", "jukeboxChip", 1, 2},
-        Sight{"stage3-bar-bar", "key", 3, 4},
-        Sight{"stage3-bar-bar-box-open", "jukeboxHatch", 1},
-        Sight{"stage3-bar-mirror", "mazeKey", 0, 5},
-        Sight{"stage3-bar-jukebox", "exitOpen", 6},
-        Sight{"stage3-bar-magnetPuzzle", "exitOpen", 6},
+    constexpr std::string_view bar = "stage3-bar", counter = "stage3-bar-bar";
+    const std::vector<Step> steps{
+        {"with the jukebox open",
+         [&] {
+             player.visit("stage3-bar-jukebox");
+             pressJukebox(player, {"south", "west", "northEast", "northWest", "southEast", "west"});
+             player.back();
+         }},
+        {"with its chip taken",
+         [&] {
+             player.visit("stage3-bar-jukebox");
+             player.take("chip", "chip2");
+             player.back();
+         }},
+        {"with the box open",
+         [&] {
+             player.visit("stage3-bar-piano-keys");
+             playKeys(player, {5, 9, 8, 6, 3});
+             player.take("chip", "chip1");
+             player.back();
+             player.visit("stage3-bar-bar");
+             player.click("box");
+             player.use("chip1");
+             player.use("chip2");
+             player.waitForStage("stage3-bar-bar-box-open");
+             player.back(2);
+         }},
+        {"with the key taken",
+         [&] {
+             player.visit("stage3-bar-bar");
+             player.click("box");
+             player.take("key", "barDoorKey");
+             player.back(2);
+         }},
+        {"with the maze key freed",
+         [&] {
+             visitMazeWithMagnet();
+             freeKey(player);
+             player.back();
+         }},
+        {"with the door unlocked", [&] { player.use("barDoorKey", "mainDoor"); }},
     };
-    const std::array<std::function<void()>, 6> steps{
-        [&] {
-            player.visit("stage3-bar-jukebox");
-            pressJukebox(player, {"south", "west", "northEast", "northWest", "southEast", "west"});
-            player.back();
-        },
-        [&] {
-            player.visit("stage3-bar-jukebox");
-            player.take("chip", "chip2");
-            player.back();
-        },
-        [&] {
-            player.visit("stage3-bar-piano-keys");
-            playKeys(player, {5, 9, 8, 6, 3});
-            player.take("chip", "chip1");
-            player.back();
-            player.visit("stage3-bar-bar");
-            player.click("box");
-            player.use("chip1");
-            player.use("chip2");
-            player.waitForStage("stage3-bar-bar-box-open");
-            player.back(2);
-        },
-        [&] {
-            player.visit("stage3-bar-bar");
-            player.click("box");
-            player.take("key", "barDoorKey");
-            player.back(2);
-        },
-        [&] {
-            visitMazeWithMagnet();
-            freeKey(player);
-            player.back();
-        },
-        [&] { player.use("barDoorKey", "mainDoor"); },
-    };
-    expectSights(player, sights, steps, [&](std::string_view stage) {
-        if (stage != "stage3-bar-bar-box-open") {
-            player.visit(stage);
-            return 1;
-        }
-        if (!player.flag("stage3-bar-bar-box", "boxOpen"))
-            return -1;
-        player.visit("stage3-bar-bar");
-        player.click("box");
-        return 2;
-    });
+    // The open box is only there to be looked into once it is open.
+    expectSeen(player,
+               {{{bar, counter}, "jukeboxHatch", "-++++++"},
+                {{bar, counter}, "jukeboxChip", "-+-----"},
+                {{bar, counter}, "key", "---+---"},
+                {{bar, counter, "box", "stage3-bar-bar-box-open"}, "jukeboxHatch", "...++++"},
+                {{bar, "stage3-bar-mirror"}, "mazeKey", "+++++--"},
+                {{bar, "stage3-bar-jukebox"}, "exitOpen", "------+"},
+                {{bar, "stage3-bar-magnetPuzzle"}, "exitOpen", "------+"}},
+               steps);
 }
 
 PLAY_IN_EVERY_WAY(Bar);

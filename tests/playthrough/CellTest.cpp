@@ -199,68 +199,68 @@ TEST_P(Cell, TheTapeWaitsForTheMicrophoneAndTheJarCanBeShutAgain) {
 }
 
 TEST_P(Cell, ShowsFromEveryViewWhatHasBeenFreedReleasedOrSetDown) {
-    const std::vector<View> views{{{}, "key"},
-                                  {{"stage4-cell-mugTable"}, "screwdriver"},
-                                  {{"stage4-cell-table", "stage4-cell-doughnuts"}, "cookieLidOpen"},
-                                  {{"stage4-cell-table", "stage4-cell-doughnuts"}, "microphone"},
-                                  {{"stage4-cell-table", "stage4-cell-doughnuts"}, "buttonTaped"}};
+    constexpr std::string_view table = "stage4-cell-table", doughnuts = "stage4-cell-doughnuts";
     const auto atTable = [&](const std::function<void()>& step) {
         return [&, step] {
-            player.visit("stage4-cell-table");
+            player.visit(table);
             step();
         };
     };
-    expectViews(player, views,
-                {{"at first", [] {}, {false, true, false, false, false}},
-                 {"with the screwdriver freed",
-                  [&] {
-                      fetchHandcuffKey(player);
-                      player.visit("stage4-cell-window");
-                      player.use("handcuffKey");
-                      player.wait(3500);
-                  },
-                  {false, false, false, false, false}},
-                 {"with the key released",
-                  [&] {
-                      cuffHooks(player);
-                      player.visit("stage4-cell-leftBox");
-                      holdHook(player, 900);
-                  },
-                  {true, false, false, false, false}},
-                 {"with the key taken",
-                  [&] {
-                      player.visit("stage4-cell-leftBox");
-                      player.take("key", "cellDoorKey");
-                  },
-                  {false, false, false, false, false}},
-                 {"with the jar open", atTable([&] { player.click("cookieJar"); }), {false, false, true, false, false}},
-                 {"with the microphone on the desk",
-                  atTable([&] {
-                      player.game().mivra().inventory->pickupItem("microphone", true);
-                      player.use("microphone");
-                  }),
-                  {false, false, true, true, false}},
-                 {"with its button taped",
-                  atTable([&] {
-                      player.game().mivra().inventory->pickupItem("tape", true);
-                      player.use("tape");
-                  }),
-                  {false, false, true, true, true}}});
+    expectSeen(player,
+               {{{"stage4-cell"}, "key", "--+----"},
+                {{"stage4-cell", "stage4-cell-mugTable"}, "screwdriver", "+------"},
+                {{"stage4-cell", table, doughnuts}, "cookieLidOpen", "----+++"},
+                {{"stage4-cell", table, doughnuts}, "microphone", "-----++"},
+                {{"stage4-cell", table, doughnuts}, "buttonTaped", "------+"}},
+               {{"with the screwdriver freed",
+                 [&] {
+                     fetchHandcuffKey(player);
+                     player.visit("stage4-cell-window");
+                     player.use("handcuffKey");
+                     player.wait(3500);
+                 }},
+                {"with the key released",
+                 [&] {
+                     cuffHooks(player);
+                     player.visit("stage4-cell-leftBox");
+                     holdHook(player, 900);
+                 }},
+                {"with the key taken",
+                 [&] {
+                     player.visit("stage4-cell-leftBox");
+                     player.take("key", "cellDoorKey");
+                 }},
+                {"with the jar open", atTable([&] { player.click("cookieJar"); })},
+                {"with the microphone on the desk", atTable([&] {
+                     player.game().mivra().inventory->pickupItem("microphone", true);
+                     player.use("microphone");
+                 })},
+                {"with its button taped", atTable([&] {
+                     player.game().mivra().inventory->pickupItem("tape", true);
+                     player.use("tape");
+                 })}});
 }
 
 TEST_P(Cell, ShowsTheChestTheBoxAndTheDoorOpenFromEveryViewThatSeesThem) {
-    expectSeenFromAfar(
-        player, {{settingFlag("stage4-cell", "cellUnlocked"), {}},
-                 {settingFlag("stage4-cell-cell", "chestUnlocked"),
-                  {{"stage4-cell", "chestOpen"}, {"stage4-cell-cell", "chestOpen"}, {"stage4-cell-cell", "chestKey"}}},
-                 {[](Player& player) { player.game().mivra().inventory->pickupItem("handcuffKey", true); },
-                  {{"stage4-cell-cell", "chestKey", false}}},
-                 {settingFlag("stage4-cell-rightBox", "rightBoxOpen"), {{"stage4-cell-window", "boxUncovered"}}},
-                 {settingFlag("stage4-cell", "mainDoorUnlocked"),
-                  {{"stage4-cell-leftBox", "exitOpen"},
-                   {"stage4-cell-rightBox", "exitOpen"},
-                   {"stage4-cell-rightBox-locked", "exitOpen"},
-                   {"stage4-cell-doughnuts", "exitOpen"}}}});
+    constexpr std::string_view cell = "stage4-cell-cell";
+    expectSeen(player,
+               {{{"stage4-cell"}, "chestOpen", ".-+"},
+                {{cell}, "chestOpen", ".-+"},
+                {{cell}, "chestKey", ".-+-"},
+                {{"stage4-cell-window"}, "boxUncovered", "...-+"},
+                {{"stage4-cell-leftBox"}, "exitOpen", "....-+"},
+                {{"stage4-cell-rightBox"}, "exitOpen", "....-+"},
+                {{"stage4-cell-rightBox-locked"}, "exitOpen", "....-+"},
+                {{"stage4-cell-doughnuts"}, "exitOpen", "....-+"}},
+               {{"with the cell unlocked", settingFlag(player, "stage4-cell", "cellUnlocked")},
+                {"with the chest unlocked", settingFlag(player, std::string(cell), "chestUnlocked")},
+                {"with the key taken",
+                 [&] {
+                     player.game().mivra().inventory->pickupItem("handcuffKey", true);
+                     player.game().enter(player.stageName());
+                 }},
+                {"with the right box open", settingFlag(player, "stage4-cell-rightBox", "rightBoxOpen")},
+                {"with the door unlocked", settingFlag(player, "stage4-cell", "mainDoorUnlocked")}});
 }
 
 TEST_P(Cell, TheOpenChestShowsItsLockAsItWasLeft) {

@@ -139,27 +139,32 @@ TEST_P(Cinema, GivesTheMendedBucketOnce) {
 }
 
 TEST_P(Cinema, ShowsTheHatchesAndTheGumMachineAsTheyAreFromEveryView) {
+    constexpr std::string_view room = "stage2-cinema", poster = "stage2-cinema-filmPoster";
+    constexpr std::string_view bucket = "stage2-cinema-bucket", gumMachine = "stage2-cinema-gumMachine";
     const auto solvedAt = [&](int door) {
-        return settingFlag("stage2-cinema", fmt::format("keypadsSolvedViaDoor{}", door));
+        return settingFlag(player, std::string(room), fmt::format("keypadsSolvedViaDoor{}", door));
     };
-    expectSeenFromAfar(
-        player,
-        {
-            {settingFlag("stage2-cinema-floorHatch-keypad", "hatchOpen"), {{"stage2-cinema", "remote"}}},
-            {settingFlag("stage2-cinema-tvs", "tvsEnabled"), {{"stage2-cinema", "remote", false}}},
-            {settingFlag("stage2-cinema-gumMachine", "coinsInserted"),
-             {{"stage2-cinema", "turned"}, {"stage2-cinema", "gum"}, {"stage2-cinema-filmPoster", "turned"}}},
-            {settingFlag("stage2-cinema-bucket", "gumPlaced"), {{"stage2-cinema", "gum", false}}},
-            {solvedAt(1), {{"stage2-cinema-bucket", {"keypadHatch", 1}}}},
-            {solvedAt(3),
-             {{"stage2-cinema-gumMachine", {"keypadHatch", 3}}, {"stage2-cinema-filmPoster", {"keypadHatch", 3}}}},
-            {solvedAt(5), {{"stage2-cinema-gumMachine", {"keypadHatch", 5}}}},
-            {settingFlag("stage2-cinema", "mainDoorUnlocked"),
-             {{"stage2-cinema-bucket", "exitOpen"},
-              {"stage2-cinema-gumMachine", "exitOpen"},
-              {"stage2-cinema-filmPoster", "exitOpen"},
-              {"stage2-cinema-floorHatch", "exitOpen"}}},
-        });
+    expectSeen(player,
+               {{{room}, "remote", "-+-"},
+                {{room}, "turned", "..-+"},
+                {{room}, "gum", "..-+-"},
+                {{poster}, "turned", "..-+"},
+                {{bucket}, {"keypadHatch", 1}, "....-+"},
+                {{gumMachine}, {"keypadHatch", 3}, ".....-+"},
+                {{poster}, {"keypadHatch", 3}, ".....-+"},
+                {{gumMachine}, {"keypadHatch", 5}, "......-+"},
+                {{bucket}, "exitOpen", ".......-+"},
+                {{gumMachine}, "exitOpen", ".......-+"},
+                {{poster}, "exitOpen", ".......-+"},
+                {{"stage2-cinema-floorHatch"}, "exitOpen", ".......-+"}},
+               {{"with the floor hatch open", settingFlag(player, "stage2-cinema-floorHatch-keypad", "hatchOpen")},
+                {"with the televisions on", settingFlag(player, "stage2-cinema-tvs", "tvsEnabled")},
+                {"with the coins in", settingFlag(player, std::string(gumMachine), "coinsInserted")},
+                {"with the gum in the bucket", settingFlag(player, std::string(bucket), "gumPlaced")},
+                {"with the first keypad solved", solvedAt(1)},
+                {"with the third keypad solved", solvedAt(3)},
+                {"with the fifth keypad solved", solvedAt(5)},
+                {"with the door unlocked", settingFlag(player, std::string(room), "mainDoorUnlocked")}});
 }
 
 // The airport's doorway sees nothing that its puzzles change, so it has one picture, whether it was left or not.

@@ -158,41 +158,36 @@ TEST_P(Court, ShowsTheLockOnTheBenchAtTheDigitsItWasLeftAt) {
 }
 
 TEST_P(Court, ShowsWhatIsTakenOrOpenedFromEveryViewOfIt) {
-    const std::vector<View> views{{{"stage4-court-table"}, "youthSign"},
-                                  {{"stage4-court-scanner"}, "tape"},
-                                  {{"stage4-court-grafitti", "stage4-court-grafitti-clue"}, "wallSmashed"},
-                                  {{"stage4-court-bench", "stage4-court-bench-postIt"}, "caseOpen"}};
-    expectViews(player, views,
-                {{"at first", [] {}, {true, true, false, false}},
-                 {"with the tape taken", [&] { player.take("tape", "tape"); }, {true, false, false, false}},
-                 {"with the sign taken",
-                  [&] {
-                      player.visit("stage4-court-youthSign");
-                      player.take("sign", "youthSign");
-                  },
-                  {false, false, false, false}},
-                 {"with the hoarding smashed",
-                  [&] {
-                      player.visit("stage4-court-table");
-                      player.take("mallet", "gavil");
-                      player.back();
-                      player.visit("stage4-court-grafitti");
-                      player.use("gavil");
-                  },
-                  {false, false, true, false}},
-                 {"with the case open",
-                  [&] {
-                      player.visit("stage4-court-bench");
-                      player.click("case");
-                      setDigits(player, {6, 9, 4, 3, 9, 2});
-                      player.waitForStage("stage4-court-bench-open");
-                  },
-                  {false, false, true, true}}});
+    expectSeen(player,
+               {{{"stage4-court", "stage4-court-table"}, "youthSign", "++---"},
+                {{"stage4-court", "stage4-court-scanner"}, "tape", "+----"},
+                {{"stage4-court", "stage4-court-grafitti", "stage4-court-grafitti-clue"}, "wallSmashed", "---++"},
+                {{"stage4-court", "stage4-court-bench", "stage4-court-bench-postIt"}, "caseOpen", "----+"}},
+               {{"with the tape taken", [&] { player.take("tape", "tape"); }},
+                {"with the sign taken",
+                 [&] {
+                     player.visit("stage4-court-youthSign");
+                     player.take("sign", "youthSign");
+                 }},
+                {"with the hoarding smashed",
+                 [&] {
+                     player.visit("stage4-court-table");
+                     player.take("mallet", "gavil");
+                     player.back();
+                     player.visit("stage4-court-grafitti");
+                     player.use("gavil");
+                 }},
+                {"with the case open", [&] {
+                     player.visit("stage4-court-bench");
+                     player.click("case");
+                     setDigits(player, {6, 9, 4, 3, 9, 2});
+                     player.waitForStage("stage4-court-bench-open");
+                 }}});
 }
 
 TEST_P(Court, ShowsTheDoorOpenFromEveryCloseUpThatSeesIt) {
-    expectSeenFromAfar(player, {{settingFlag("stage4-court", "mainDoorUnlocked"),
-                                 {{"stage4-court-bench", "exitOpen"}, {"stage4-court-table", "exitOpen"}}}});
+    expectSeen(player, {{{"stage4-court-bench"}, "exitOpen", "-+"}, {{"stage4-court-table"}, "exitOpen", "-+"}},
+               {{"with the door unlocked", settingFlag(player, "stage4-court", "mainDoorUnlocked")}});
 }
 
 TEST_P(Court, LeavesTheBooksOnTheMagistratesBenchOutOfTheScanner) {

@@ -213,41 +213,39 @@ TEST_P(Hotel, TheMicrophoneIsTapedInTheSatchelToo) {
 }
 
 TEST_P(Hotel, ShowsFromEveryViewWhatHasBeenOpened) {
-    const std::vector<std::string_view> keypad{"stage4-hotel-trolley", "stage4-hotel-trolley-keypad"};
-    const std::vector<View> views{
-        {{}, "safeKey"},       {{lift}, "boxOpen"}, {{lift, "stage4-hotel-lift-key"}, "hatchOpen"},
-        {keypad, "hatchOpen"}, {keypad, "open"},    {keypad, "key"}};
-    expectViews(player, views,
-                {{"at first", [] {}, {false, false, false, false, false, false}},
-                 {"with the call panel's hatch open",
-                  [&] {
-                      player.visit(lift);
-                      player.visit("stage4-hotel-lift-buttons");
-                      pressArrows(player, {"bottom", "top", "bottom", "bottom", "top"});
-                  },
-                  {false, false, true, true, false, false}},
-                 {"with the box open", [&] { readNote(player); }, {false, true, true, true, false, false}},
-                 {"with the safe open",
-                  [&] {
-                      for (const std::string_view stage : keypad)
-                          player.visit(stage);
-                      player.inOneGo([&] {
-                          pressDigits(player, "5354412541");
-                          player.waitForStage("stage4-hotel-trolley");
-                      });
-                  },
-                  {true, true, true, true, true, true}},
-                 {"with the key taken",
-                  [&] {
-                      player.visit("stage4-hotel-trolley");
-                      player.take("key", "hotelDoorKey");
-                  },
-                  {false, true, true, true, true, false}}});
+    constexpr std::string_view trolley = "stage4-hotel-trolley", keypad = "stage4-hotel-trolley-keypad";
+    expectSeen(player,
+               {{{"stage4-hotel"}, "safeKey", "---+-"},
+                {{"stage4-hotel", lift}, "boxOpen", "--+++"},
+                {{"stage4-hotel", lift, "stage4-hotel-lift-key"}, "hatchOpen", "-++++"},
+                {{"stage4-hotel", trolley, keypad}, "hatchOpen", "-++++"},
+                {{"stage4-hotel", trolley, keypad}, "open", "---++"},
+                {{"stage4-hotel", trolley, keypad}, "key", "---+-"}},
+               {{"with the call panel's hatch open",
+                 [&] {
+                     player.visit(lift);
+                     player.visit("stage4-hotel-lift-buttons");
+                     pressArrows(player, {"bottom", "top", "bottom", "bottom", "top"});
+                 }},
+                {"with the box open", [&] { readNote(player); }},
+                {"with the safe open",
+                 [&] {
+                     for (const std::string_view stage : {trolley, keypad})
+                         player.visit(stage);
+                     player.inOneGo([&] {
+                         pressDigits(player, "5354412541");
+                         player.waitForStage("stage4-hotel-trolley");
+                     });
+                 }},
+                {"with the key taken", [&] {
+                     player.visit("stage4-hotel-trolley");
+                     player.take("key", "hotelDoorKey");
+                 }}});
 }
 
 TEST_P(Hotel, ShowsTheLiftOpenFromEveryCloseUpThatSeesIt) {
-    expectSeenFromAfar(player, {{settingFlag("stage4-hotel", "mainDoorUnlocked"),
-                                 {{"stage4-hotel-luggageCart", "exitOpen"}, {"stage4-hotel-crate", "exitOpen"}}}});
+    expectSeen(player, {{{"stage4-hotel-luggageCart"}, "exitOpen", "-+"}, {{"stage4-hotel-crate"}, "exitOpen", "-+"}},
+               {{"with the lift unlocked", settingFlag(player, "stage4-hotel", "mainDoorUnlocked")}});
 }
 
 PLAY_IN_EVERY_WAY(Hotel);

@@ -307,102 +307,104 @@ TEST_P(Office, SaysThatThePrintIsInTheTrayOnlyIfPaperWasIn) {
 
 TEST_P(Office, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
     constexpr std::string_view room = "stage3-office", desk = "stage3-office-deskLeft";
-    constexpr std::string_view computer = "stage3-office-deskLeft-computer", machine = "stage3-office-vendingMachine";
     constexpr std::string_view march = "stage3-office-clocks-close-march", rightDesk = "stage3-office-deskRight";
     constexpr std::string_view rightComputer = "stage3-office-deskRight-computer";
-    const std::array sights{
-        Sight{room, "clockHatch", 3},         Sight{room, "50p", 4, 10, 12},
-        Sight{room, "1Pound", 6, 10, 12},     Sight{room, "deskPaper", 0, 7},
-        Sight{room, "trayOut", 8, 9},         Sight{room, "deskClue", 9},
-        Sight{desk, "pathBoxOpen", 1},        Sight{desk, "pathDisk", 1, 2},
-        Sight{room, "pathDisk", 1, 2},        Sight{desk, "trayIn", 7, 8},
-        Sight{desk, "rackCutters", 0, 11},    Sight{computer, "clockCoin", 3, 4},
-        Sight{march, "clockHatch", 3},        Sight{machine, "overtimeCoin", 5, 6},
-        Sight{machine, "vendingKey", 10, 11}, Sight{desk, "exitOpen", 12},
-        Sight{computer, "exitOpen", 12},      Sight{rightDesk, "exitOpen", 12},
-        Sight{rightComputer, "exitOpen", 12}, Sight{"stage3-office-overtimeControls", "exitOpen", 12},
-    };
     const auto insert = [&](const char* coin) {
         player.click("vendingMachine");
         player.use(coin, "coinSlot");
         if (player.stageName() != room)
             player.back();
     };
-    const std::array<std::function<void()>, 12> steps{
-        [&] {
-            player.visit(desk);
-            player.click("box");
-            pressLights(player, {2, 5, 9, 14, 13, 17, 21, 23, 25});
-            player.waitForStage("stage3-office-deskLeft-box-open");
-            player.back(2);
-        },
-        [&] { readCharts(player); },
-        [&] { turnHands(player, false); },
-        [&] {
-            player.visit("stage3-office-clocks");
-            player.visit("stage3-office-clocks-close-july");
-            player.take("coin", "50pCoin1");
-            player.back(2);
-            insert("50pCoin1");
-        },
-        [&] { earnOvertime(player, false); },
-        [&] {
-            player.visit("stage3-office-overtimeControls");
-            player.take("50p", "50pCoin2");
-            player.back();
-            insert("50pCoin2");
-        },
-        [&] { loadDesksPaper(player); },
-        [&] {
-            player.visit("stage3-office-deskRight");
-            print(player, "uv");
-            player.back();
-        },
-        [&] {
-            player.visit("stage3-office-printer");
-            player.take("paperLeft", "paperWithClue");
-            player.back();
-            player.visit("stage3-office-deskRight");
-            player.use("paperWithClue");
-            player.back();
-        },
-        [&] {
-            player.click("vendingMachine");
-            chooseDrinks(player, {"lager", "cola", "1up", "1up", "dietCola"});
-            player.waitForStage("stage3-office-vendingMachine-slot");
-            player.back();
-        },
-        [&] {
-            player.click("vendingMachine");
-            player.click("slot");
-            player.take("key", "officeDoorKey");
-            player.back();
-            player.take("cutters", "boltCutters");
-        },
-        [&] {
-            // Once the way out is open, the room is built with both coins in the machine again.
-            player.use("officeDoorKey", "mainDoor");
-            player.visit("stage3-office-bin");
-            player.back();
-        },
+    const std::vector<Step> steps{
+        {"with the box solved",
+         [&] {
+             player.visit(desk);
+             player.click("box");
+             pressLights(player, {2, 5, 9, 14, 13, 17, 21, 23, 25});
+             player.waitForStage("stage3-office-deskLeft-box-open");
+             player.back(2);
+         }},
+        {"with the charts read", [&] { readCharts(player); }},
+        {"with the hands turned", [&] { turnHands(player, false); }},
+        {"with one coin in",
+         [&] {
+             player.visit("stage3-office-clocks");
+             player.visit("stage3-office-clocks-close-july");
+             player.take("coin", "50pCoin1");
+             player.back(2);
+             insert("50pCoin1");
+         }},
+        {"with the overtime earned", [&] { earnOvertime(player, false); }},
+        {"with both coins in",
+         [&] {
+             player.visit("stage3-office-overtimeControls");
+             player.take("50p", "50pCoin2");
+             player.back();
+             insert("50pCoin2");
+         }},
+        {"with the paper loaded", [&] { loadDesksPaper(player); }},
+        {"with the clue printed",
+         [&] {
+             player.visit("stage3-office-deskRight");
+             print(player, "uv");
+             player.back();
+         }},
+        {"with the clue on the desk",
+         [&] {
+             player.visit("stage3-office-printer");
+             player.take("paperLeft", "paperWithClue");
+             player.back();
+             player.visit("stage3-office-deskRight");
+             player.use("paperWithClue");
+             player.back();
+         }},
+        {"with the drinks chosen",
+         [&] {
+             player.click("vendingMachine");
+             chooseDrinks(player, {"lager", "cola", "1up", "1up", "dietCola"});
+             player.waitForStage("stage3-office-vendingMachine-slot");
+             player.back();
+         }},
+        {"with the key and cutters taken",
+         [&] {
+             player.click("vendingMachine");
+             player.click("slot");
+             player.take("key", "officeDoorKey");
+             player.back();
+             player.take("cutters", "boltCutters");
+         }},
+        {"with the door unlocked",
+         [&] {
+             // Once the way out is open, the room is built with both coins in the machine again.
+             player.use("officeDoorKey", "mainDoor");
+             player.visit("stage3-office-bin");
+             player.back();
+         }},
     };
-    expectSights(player, sights, steps, [&](std::string_view stage) {
-        if (stage == room)
-            return 0;
-        if (stage == machine) {
-            player.click("vendingMachine");
-            return 1;
-        }
-        if (stage == computer) {
-            player.visit(desk);
-            player.click("computer");
-            return 2;
-        }
-        if (stage == march || stage == rightComputer)
-            player.visit(stage == march ? "stage3-office-clocks" : rightDesk);
-        player.visit(stage);
-        return stage == march || stage == rightComputer ? 2 : 1;
-    });
+    // The machine and the left computer show a close-up that depends on what has been done.
+    const std::vector<std::string_view> toMachine{room, "vendingMachine"}, toComputer{room, desk, "computer"};
+    expectSeen(player,
+               {{{room}, "clockHatch", "---++++++++++"},
+                {{room}, "50p", "----++++++--+"},
+                {{room}, "1Pound", "------++++--+"},
+                {{room}, "deskPaper", "+++++++------"},
+                {{room}, "trayOut", "--------+----"},
+                {{room}, "deskClue", "---------++++"},
+                {{room, desk}, "pathBoxOpen", "-++++++++++++"},
+                {{room, desk}, "pathDisk", "-+-----------"},
+                {{room}, "pathDisk", "-+-----------"},
+                {{room, desk}, "trayIn", "-------+-----"},
+                {{room, desk}, "rackCutters", "+++++++++++--"},
+                {toComputer, "clockCoin", "---+---------"},
+                {{room, "stage3-office-clocks", march}, "clockHatch", "---++++++++++"},
+                {toMachine, "overtimeCoin", "-----+-------"},
+                {toMachine, "vendingKey", "----------+--"},
+                {{room, desk}, "exitOpen", "------------+"},
+                {toComputer, "exitOpen", "------------+"},
+                {{room, rightDesk}, "exitOpen", "------------+"},
+                {{room, rightDesk, rightComputer}, "exitOpen", "------------+"},
+                {{room, "stage3-office-overtimeControls"}, "exitOpen", "------------+"}},
+               steps);
 }
 
 PLAY_IN_EVERY_WAY(Office);

@@ -172,52 +172,50 @@ TEST_P(Restaurant, ShowsTheCabinetInTheDiningRoomAsItWasLeft) {
 }
 
 TEST_P(Restaurant, ShowsTheMenuHatchAndTheCruetFromTheViewsThatSeeThem) {
-    const std::array sights{
-        Sight{"stage3-restaurant-suggestionBox", "menuHatch", 1},
-        Sight{"stage3-restaurant-suggestionBox", "menuSalt", 1, 2},
-        Sight{"stage3-restaurant-tableRight-doughnut", "pepper", 0, 3, 4},
-        Sight{"stage3-restaurant-tableRight-doughnut", "oil", 4},
-        Sight{"stage3-restaurant-tableRight-doughnut", "hatch", 4},
-        Sight{"stage3-restaurant-reservationBook", "exitOpen", 5},
-        Sight{"stage3-restaurant-suggestionBox", "exitOpen", 5},
-        Sight{"stage3-restaurant-magnet", "exitOpen", 5},
-        Sight{"stage3-restaurant-tableLeft", "exitOpen", 5},
-        Sight{"stage3-restaurant-tableRight", "exitOpen", 5},
+    constexpr std::string_view room = "stage3-restaurant", table = "stage3-restaurant-tableRight";
+    const std::vector<Step> steps{
+        {"with the menu hatch open",
+         [&] {
+             player.visit("stage3-restaurant-menu");
+             knock(player, 10);
+             int index = 1;
+             for (const char letter : std::string_view("TUNA"))
+                 placeLetter(player, letter, ++index);
+             player.wait(600);
+             player.back();
+         }},
+        {"with the salt taken",
+         [&] {
+             player.visit("stage3-restaurant-menu");
+             player.take("saltPot", "saltPot");
+             player.back();
+         }},
+        {"with the pepper taken",
+         [&] {
+             player.visit("stage3-restaurant-tableRight");
+             player.take("pepper", "pepperPot");
+             player.back();
+         }},
+        {"with the cruet filled",
+         [&] {
+             uncoverShapes(player);
+             fetchOil(player);
+             fillCruet(player);
+         }},
+        {"with the door unlocked", [&] { player.use("restaurantDoorKey", "mainDoor"); }},
     };
-    const std::array<std::function<void()>, 5> steps{
-        [&] {
-            player.visit("stage3-restaurant-menu");
-            knock(player, 10);
-            int index = 1;
-            for (const char letter : std::string_view("TUNA"))
-                placeLetter(player, letter, ++index);
-            player.wait(600);
-            player.back();
-        },
-        [&] {
-            player.visit("stage3-restaurant-menu");
-            player.take("saltPot", "saltPot");
-            player.back();
-        },
-        [&] {
-            player.visit("stage3-restaurant-tableRight");
-            player.take("pepper", "pepperPot");
-            player.back();
-        },
-        [&] {
-            uncoverShapes(player);
-            fetchOil(player);
-            fillCruet(player);
-        },
-        [&] { player.use("restaurantDoorKey", "mainDoor"); },
-    };
-    expectSights(player, sights, steps, [&](std::string_view stage) {
-        const bool atDoughnut = stage == "stage3-restaurant-tableRight-doughnut";
-        if (atDoughnut)
-            player.visit("stage3-restaurant-tableRight");
-        player.visit(stage);
-        return atDoughnut ? 2 : 1;
-    });
+    expectSeen(player,
+               {{{room, "stage3-restaurant-suggestionBox"}, "menuHatch", "-+++++"},
+                {{room, "stage3-restaurant-suggestionBox"}, "menuSalt", "-+----"},
+                {{room, table, "stage3-restaurant-tableRight-doughnut"}, "pepper", "+++-++"},
+                {{room, table, "stage3-restaurant-tableRight-doughnut"}, "oil", "----++"},
+                {{room, table, "stage3-restaurant-tableRight-doughnut"}, "hatch", "----++"},
+                {{room, "stage3-restaurant-reservationBook"}, "exitOpen", "-----+"},
+                {{room, "stage3-restaurant-suggestionBox"}, "exitOpen", "-----+"},
+                {{room, "stage3-restaurant-magnet"}, "exitOpen", "-----+"},
+                {{room, "stage3-restaurant-tableLeft"}, "exitOpen", "-----+"},
+                {{room, table}, "exitOpen", "-----+"}},
+               steps);
 }
 
 PLAY_IN_EVERY_WAY(Restaurant);

@@ -164,82 +164,53 @@ TEST_P(School, TheGlobeStopsAtBothEnds) {
     EXPECT_EQ(globe().getFrame(), 1);
 }
 
-/// A thing of the classroom, as one of its views shows it.
-struct Sight {
-    std::string_view stage;
-    const char* thing;
-};
-
-void lookFrom(Player& player, std::string_view stage) {
-    returnToMainStage(player);
-    if (stage.starts_with("stage1-school-longBox"))
-        player.click("longBox");
-    else if (stage.starts_with("stage1-school-wallBox"))
-        player.click("wallBox");
-    else if (stage != "stage1-school")
-        player.visit(stage);
-    ASSERT_EQ(player.stageName(), stage);
-}
-
-void expectSeen(Player& player, const std::vector<Sight>& sights, bool isSeen) {
-    for (const auto& [stage, thing] : sights) {
-        lookFrom(player, stage);
-        EXPECT_EQ(player.sees(thing), isSeen) << thing << " on " << stage;
-    }
-}
-
 TEST_P(School, EveryViewShowsTheBoxesTheSlideAndTheScreenAsTheyAre) {
-    const std::vector<Sight> slide{{"stage1-school", "loadedSlide"},
-                                   {"stage1-school-longBox", "loadedSlide"},
-                                   {"stage1-school-cylinderPuzzle", "wallBoxOpen"}};
-    const std::vector<Sight> box{{"stage1-school-volcano", "longBoxOpen"},
-                                 {"stage1-school-volcano", "pole"},
-                                 {"stage1-school-projector", "longBoxOpen"},
-                                 {"stage1-school-projector", "pole"}};
-    const std::vector<Sight> screen{{"stage1-school-globe", "screenDown"},
-                                    {"stage1-school-longBox-open", "screenDown"},
-                                    {"stage1-school-longBox-open", "screenDownClue"},
-                                    {"stage1-school-projector", "screenDown"},
-                                    {"stage1-school-volcano", "screenDown"}};
-    const std::vector<Sight> drum{{"stage1-school", "drumKey"}, {"stage1-school-projector", "cylinderBoxOpen"}};
-    expectSeen(player, slide, false);
-    expectSeen(player, box, false);
-    expectSeen(player, drum, false);
-
-    returnToMainStage(player);
-    loadSlide(player);
-    expectSeen(player, slide, true);
-    returnToMainStage(player);
-    player.click("longBox");
-    pullFlags(player, journey);
-    player.waitForStage("stage1-school-longBox-open");
-    expectSeen(player, box, true);
-    expectSeen(player, {{"stage1-school-longBox-open", "clueWall"}}, true);
-    expectSeen(player, {{"stage1-school-longBox-open", "screenDown"}, {"stage1-school-volcano", "screenDown"}}, false);
-
-    returnToMainStage(player);
-    lowerScreen(player);
-    expectSeen(player, screen, true);
-    expectSeen(player, {{"stage1-school-volcano", "pole"}, {"stage1-school-projector", "pole"}}, false);
-
-    returnToMainStage(player);
-    player.visit("stage1-school-cylinderPuzzle");
-    setDiscs(player, {7, 8, 5});
-    expectSeen(player, drum, true);
-    returnToMainStage(player);
-    player.visit("stage1-school-cylinderPuzzle");
-    player.take("key", "schoolDoorKey");
-    expectSeen(player, {{"stage1-school", "drumKey"}}, false);
-
-    const std::vector<Sight> wayOut{{"stage1-school-longBox-open", "exitOpen"},
-                                    {"stage1-school-wallBox-open", "exitOpen"},
-                                    {"stage1-school-projector", "exitOpen"},
-                                    {"stage1-school-cylinderPuzzle", "exitOpen"},
-                                    {"stage1-school-volcano", "exitOpen"}};
-    expectSeen(player, wayOut, false);
-    returnToMainStage(player);
-    player.use("schoolDoorKey", "mainDoor");
-    expectSeen(player, wayOut, true);
+    constexpr std::string_view room = "stage1-school", volcano = "stage1-school-volcano";
+    constexpr std::string_view projector = "stage1-school-projector", drum = "stage1-school-cylinderPuzzle";
+    // The boxes lead to their open close-ups once solved.
+    const std::vector<std::string_view> toBox{room, "longBox", "stage1-school-longBox"};
+    const std::vector<std::string_view> toOpenBox{room, "longBox", "stage1-school-longBox-open"};
+    const std::vector<std::string_view> toOpenWallBox{room, "wallBox", "stage1-school-wallBox-open"};
+    expectSeen(player,
+               {{{room}, "loadedSlide", "-+"},
+                {toBox, "loadedSlide", "-+"},
+                {{room, drum}, "wallBoxOpen", "-+"},
+                {{room, volcano}, "longBoxOpen", "-.+"},
+                {{room, volcano}, "pole", "-.+-"},
+                {{room, projector}, "longBoxOpen", "-.+"},
+                {{room, projector}, "pole", "-.+-"},
+                {{room}, "drumKey", "-...+-"},
+                {{room, projector}, "cylinderBoxOpen", "-...+"},
+                {toOpenBox, "clueWall", "..+"},
+                {toOpenBox, "screenDown", "..-+"},
+                {{room, volcano}, "screenDown", "..-+"},
+                {{room, "stage1-school-globe"}, "screenDown", "...+"},
+                {toOpenBox, "screenDownClue", "...+"},
+                {{room, projector}, "screenDown", "...+"},
+                {toOpenBox, "exitOpen", ".....-+"},
+                {toOpenWallBox, "exitOpen", ".....-+"},
+                {{room, projector}, "exitOpen", ".....-+"},
+                {{room, drum}, "exitOpen", ".....-+"},
+                {{room, volcano}, "exitOpen", ".....-+"}},
+               {{"with the slide loaded", [&] { loadSlide(player); }},
+                {"with the long box open",
+                 [&] {
+                     player.click("longBox");
+                     pullFlags(player, journey);
+                     player.waitForStage("stage1-school-longBox-open");
+                 }},
+                {"with the screen lowered", [&] { lowerScreen(player); }},
+                {"with the drum turned",
+                 [&] {
+                     player.visit(drum);
+                     setDiscs(player, {7, 8, 5});
+                 }},
+                {"with the key taken",
+                 [&] {
+                     player.visit(drum);
+                     player.take("key", "schoolDoorKey");
+                 }},
+                {"with the door unlocked", [&] { player.use("schoolDoorKey", "mainDoor"); }}});
 }
 
 PLAY_IN_EVERY_WAY(School);

@@ -194,22 +194,24 @@ TEST_P(Temple, FloatsTheAreaKeyAndLeadsBackFromIt) {
 }
 
 TEST_P(Temple, ShowsTheHatchesAndTheTrayAsTheyAreFromEveryView) {
-    const auto coin = [](const char* colour) { return with("coin", "colour", colour); };
-    expectSeenFromAfar(
-        player, {
-                    {settingFlag("stage2-temple-chest-padlock", "chestUnlocked"),
-                     {{"stage2-temple", "chestOpen"},
-                      {"stage2-temple-pillar-keyLow", "chestOpen"},
-                      {"stage2-temple-pillar-keyHigh", "chestOpen"},
-                      {"stage2-temple-photo", "chestOpen"}}},
-                    {settingFlag("stage2-temple-dragons", "dragonsUnlocked"), {{"stage2-temple", "mallet"}}},
-                    {settingFlag("stage2-temple-gong", "gongUnlocked"),
-                     {{"stage2-temple", "mallet", false}, {"stage2-temple", "gongKey"}}},
-                    {settingFlag("stage2-temple", "mainDoorUnlocked"),
-                     {{"stage2-temple", "gongKey", false}, {"stage2-temple-photo", "exitOpen"}}},
-                    {settingFlag("stage2-temple-souvenirs", "currentCoin", "gold"),
-                     {{"stage2-temple-pillar-keyLow", coin("gold")}, {"stage2-temple-pillar-keyHigh", coin("gold")}}},
-                });
+    constexpr std::string_view hall = "stage2-temple", photo = "stage2-temple-photo";
+    constexpr std::string_view keyLow = "stage2-temple-pillar-keyLow", keyHigh = "stage2-temple-pillar-keyHigh";
+    const Target gold = with("coin", "colour", "gold");
+    expectSeen(player,
+               {{{hall}, "chestOpen", "-+"},
+                {{keyLow}, "chestOpen", "-+"},
+                {{keyHigh}, "chestOpen", "-+"},
+                {{photo}, "chestOpen", "-+"},
+                {{hall}, "mallet", ".-+-"},
+                {{hall}, "gongKey", "..-+-"},
+                {{photo}, "exitOpen", "...-+"},
+                {{keyLow}, gold, "....-+"},
+                {{keyHigh}, gold, "....-+"}},
+               {{"with the chest unlocked", settingFlag(player, "stage2-temple-chest-padlock", "chestUnlocked")},
+                {"with the dragons unlocked", settingFlag(player, "stage2-temple-dragons", "dragonsUnlocked")},
+                {"with the gong unlocked", settingFlag(player, "stage2-temple-gong", "gongUnlocked")},
+                {"with the door unlocked", settingFlag(player, std::string(hall), "mainDoorUnlocked")},
+                {"with a gold coin given", settingFlag(player, "stage2-temple-souvenirs", "currentCoin", "gold")}});
 }
 
 PLAY_IN_EVERY_WAY(Temple);

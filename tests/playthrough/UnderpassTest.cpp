@@ -124,38 +124,36 @@ TEST_P(Underpass, TheHelpPointNeedsAllOfTheCellAndKeepsItsKeyForALaterVisit) {
 
 TEST_P(Underpass, ShowsBothHatchesFromEveryViewOfThemAsTheyWereLeft) {
     // The left drain's water mirrors the board.
-    const std::vector<View> views{{{}, "hatch"},        {{}, "key"},     {{leftDrain}, "hatch"},
-                                  {{leftDrain}, "key"}, {{}, "blueKey"}, {{}, "noBlueKey"}};
-    expectViews(player, views,
-                {{"at first", [] {}, {false, false, false, false, false, false}},
-                 {"with the board solved",
-                  [&] {
-                      player.visit(adBoard);
-                      solveBoard(player);
-                  },
-                  {true, true, true, true, false, false}},
-                 {"with the door key taken",
-                  [&] {
-                      player.visit(adBoard);
-                      player.take("key", "underpassDoorKey");
-                  },
-                  {true, false, true, false, false, false}},
-                 {"with the help point open",
-                  [&] {
-                      for (const game::StageFlag& flag :
-                           {game::cell::cookieJarOpen, game::cell::micPlaced, game::cell::buttonTaped})
-                          leaveInCell(flag, true);
-                      player.visit(voiceControls);
-                      player.click("button");
-                      player.wait(600);
-                  },
-                  {true, false, true, false, true, false}},
-                 {"with the area's key taken",
-                  [&] {
-                      player.visit(voiceControls);
-                      player.take("hatchOpen", "stage4Key");
-                  },
-                  {true, false, true, false, true, true}}});
+    expectSeen(player,
+               {{{"stage4-underpass"}, "hatch", "-++++"},
+                {{"stage4-underpass"}, "key", "-+---"},
+                {{"stage4-underpass", leftDrain}, "hatch", "-++++"},
+                {{"stage4-underpass", leftDrain}, "key", "-+---"},
+                {{"stage4-underpass"}, "blueKey", "---++"},
+                {{"stage4-underpass"}, "noBlueKey", "----+"}},
+               {{"with the board solved",
+                 [&] {
+                     player.visit(adBoard);
+                     solveBoard(player);
+                 }},
+                {"with the door key taken",
+                 [&] {
+                     player.visit(adBoard);
+                     player.take("key", "underpassDoorKey");
+                 }},
+                {"with the help point open",
+                 [&] {
+                     for (const game::StageFlag& flag :
+                          {game::cell::cookieJarOpen, game::cell::micPlaced, game::cell::buttonTaped})
+                         leaveInCell(flag, true);
+                     player.visit(voiceControls);
+                     player.click("button");
+                     player.wait(600);
+                 }},
+                {"with the area's key taken", [&] {
+                     player.visit(voiceControls);
+                     player.take("hatchOpen", "stage4Key");
+                 }}});
 }
 
 TEST_P(Underpass, AnswersForTheLeftDrainAllOverItsMouth) {
@@ -169,10 +167,11 @@ TEST_P(Underpass, AnswersForTheLeftDrainAllOverItsMouth) {
 }
 
 TEST_P(Underpass, ShowsTheServiceDoorOpenFromEveryCloseUpThatSeesIt) {
-    expectSeenFromAfar(player, {{settingFlag("stage4-underpass", "mainDoorUnlocked"),
-                                 {{"stage4-underpass-voiceControls", "exitOpen"},
-                                  {"stage4-underpass-drainRight", "exitOpen"},
-                                  {"stage4-underpass-blood", "exitOpen"}}}});
+    expectSeen(player,
+               {{{"stage4-underpass-voiceControls"}, "exitOpen", "-+"},
+                {{"stage4-underpass-drainRight"}, "exitOpen", "-+"},
+                {{"stage4-underpass-blood"}, "exitOpen", "-+"}},
+               {{"with the door unlocked", settingFlag(player, "stage4-underpass", "mainDoorUnlocked")}});
 }
 
 PLAY_IN_EVERY_WAY(Underpass);

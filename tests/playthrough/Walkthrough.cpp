@@ -6,31 +6,21 @@
 #include "mivra/stage/Stage.hpp"
 #include "mivra/theatre/Theatre.hpp"
 
+#include <ranges>
+
 namespace test {
 
 using game::Location;
-
-void expectSeenFromAfar(Player& player, const std::vector<SeenFromAfar>& changes) {
-    const auto expectAll = [&](const SeenFromAfar& change, bool isAfter) {
-        for (const auto& [stageName, prop, isShownAfter] : change.views) {
-            player.game().enter(stageName);
-            EXPECT_EQ(player.sees(prop), isShownAfter == isAfter)
-                << prop.id << " in " << stageName << (isAfter ? " after" : " before");
-        }
-    };
-    for (const SeenFromAfar& change : changes) {
-        expectAll(change, false);
-        change.change(player);
-        expectAll(change, true);
-    }
-}
 
 void setFlag(Player& player, std::string_view scope, std::string_view name, const platform::Value& value) {
     player.game().mivra().flags->set(fmt::format("game-stages-{}-{}", scope, name), value);
 }
 
-std::function<void(Player&)> settingFlag(std::string scope, std::string name, platform::Value value) {
-    return [=](Player& player) { setFlag(player, scope, name, value); };
+std::function<void()> settingFlag(Player& player, std::string scope, std::string name, platform::Value value) {
+    return [&player, scope, name, value] {
+        setFlag(player, scope, name, value);
+        player.game().enter(player.stageName());
+    };
 }
 
 void playOpening(Player& player) {
@@ -112,37 +102,46 @@ void returnToMainStage(Player& player) {
         player.click("blocker");
 }
 
-void expectViews(Player& player, const std::vector<View>& views, const std::vector<Seen>& steps) {
-    for (const Seen& step : steps) {
-        step.play();
-        returnToMainStage(player);
-        ASSERT_EQ(step.shows.size(), views.size()) << step.step;
-        for (std::size_t i = 0; i < views.size(); ++i) {
-            for (const std::string_view stage : views[i].way)
-                player.visit(stage);
-            EXPECT_EQ(player.sees(views[i].id), step.shows[i])
-                << step.step << ": " << views[i].id << " on " << player.stageName();
-            returnToMainStage(player);
-        }
-    }
-}
-
 int fromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text ? std::stoi(text) : fallback;
 }
 
-void expectSights(Player& player, std::span<const Sight> sights, std::span<const std::function<void()>> steps,
-                  const std::function<int(std::string_view)>& goTo) {
-    for (std::size_t step = 0; step <= steps.size(); ++step) {
-        if (step > 0)
-            steps[step - 1]();
-        for (const Sight& sight : sights)
-            if (const int depth = goTo(sight.stage); depth >= 0) {
-                EXPECT_EQ(player.sees(sight.prop), sight.isSeenAfter(int(step)))
-                    << sight.stage << " " << sight.prop << " after step " << step;
-                player.back(depth);
-            }
+namespace {
+
+void goTheWay(Player& player, const std::vector<std::string_view>& way) {
+    const std::string_view start = way.at(0);
+    if (start == Location::ofStage(start)->stageName())
+        returnToMainStage(player);
+    else
+        player.game().enter(start);
+    for (const std::string_view step : way | std::views::drop(1)) {
+        // Stages are named with dashes, and props never are.
+        if (step.find('-') == std::string_view::npos)
+            player.click(std::string(step).c_str());
+        else if (player.stageName() != step)
+            player.visit(step);
+    }
+}
+
+} // namespace
+
+void expectSeen(Player& player, const std::vector<Sight>& sights, const std::vector<Step>& steps) {
+    for (const Sight& sight : sights)
+        ASSERT_LE(sight.seen.size(), steps.size() + 1) << sight.prop.id << " is marked for more steps than there are";
+    for (std::size_t time = 0; time <= steps.size(); ++time) {
+        returnToMainStage(player);
+        if (time > 0)
+            steps[time - 1].play();
+        for (const Sight& sight : sights) {
+            const char mark = time < sight.seen.size() ? sight.seen[time] : '.';
+            if (mark == '.')
+                continue;
+            ASSERT_TRUE(mark == '+' || mark == '-') << sight.prop.id << " is marked '" << mark << "'";
+            goTheWay(player, sight.way);
+            EXPECT_EQ(player.sees(sight.prop), mark == '+') << (time > 0 ? steps[time - 1].name : "at first") << ": "
+                                                            << sight.prop.id << " on " << player.stageName();
+        }
     }
 }
 

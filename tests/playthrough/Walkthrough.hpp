@@ -5,8 +5,6 @@
 #include <gmock/gmock.h>
 
 #include <functional>
-#include <limits>
-#include <span>
 
 namespace test {
 
@@ -21,58 +19,33 @@ void openMemoryDoor(Player& player, int area);
 
 /// From any close-up, with the diary shut.
 void returnToMainStage(Player& player);
-/// A prop of a stage that is reached from the main stage by way of the stages before it.
-struct View {
-    std::vector<std::string_view> way;
-    const char* id;
-};
-/// A step of play, and whether each view shows its prop once it is taken.
-struct Seen {
-    const char* step;
-    std::function<void()> play;
-    std::vector<bool> shows;
-};
-/// Takes the steps in turn from the main stage, and after each goes to every view to check what it shows.
-void expectViews(Player& player, const std::vector<View>& views, const std::vector<Seen>& steps);
-
-/// A prop of one view that shows a thing of another close-up, as it is from the step of a play that brings it to the
-/// step that takes it away, and from the step that brings it back. Steps count from 1, and 0 is before the first.
+/// A prop as one view of the location shows it through a play. The view is reached by `way`: its first stage is gone
+/// back to if it is the main stage and entered otherwise, and each after it visited, unless the last click already led
+/// there; a prop in it is clicked, for a close-up whose script chooses where it leads. `seen` marks the time before the
+/// first step and after each: `+` for shown, `-` for hidden and `.` for not looked at, as while the view cannot be
+/// reached; it may end before the steps do.
 struct Sight {
-    std::string_view stage;
-    const char* prop;
-    int from;
-    int until = std::numeric_limits<int>::max();
-    int again = std::numeric_limits<int>::max();
-
-    bool isSeenAfter(int step) const { return (from <= step && step < until) || again <= step; }
+    std::vector<std::string_view> way;
+    Target prop;
+    std::string_view seen;
 };
-/// Before the first step and after each, looks from every sight's stage: `goTo` goes there from the main stage and
-/// says how many steps back lead home, or -1 if the stage cannot yet be reached.
-void expectSights(Player& player, std::span<const Sight> sights, std::span<const std::function<void()>> steps,
-                  const std::function<int(std::string_view)>& goTo);
+/// A step of play, named in the messages of the checks that follow it.
+struct Step {
+    const char* name;
+    std::function<void()> play;
+};
+/// Takes the steps in turn from the main stage and, before the first and after each, goes to every view that is marked
+/// to check what it shows. A step played shows in every view that sees it, and a view walked to from the main stage is
+/// seen as play finds it; a view entered directly shows a flag set out of play's order.
+void expectSeen(Player& player, const std::vector<Sight>& sights, const std::vector<Step>& steps);
 
 /// How long or how often a test that can run at any length does.
 int fromEnvironment(const char* name, int fallback);
 
-/// A change of the game made in one place, such as a puzzle solved, and the props of other views that show it.
-struct SeenFromAfar {
-    struct View {
-        std::string_view stageName;
-        Target prop;
-        /// Whether the prop is shown after the change and not before, or the other way round.
-        bool isShownAfter = true;
-    };
-
-    std::function<void(Player&)> change;
-    std::vector<View> views;
-};
-
-/// Enters each view before and after its change, and keeps the change: list them in an order that play could take.
-void expectSeenFromAfar(Player& player, const std::vector<SeenFromAfar>& changes);
 /// A flag of a stage, set as that stage's script would.
 void setFlag(Player& player, std::string_view scope, std::string_view name, const platform::Value& value = true);
-/// The same, as a change for `expectSeenFromAfar`.
-std::function<void(Player&)> settingFlag(std::string scope, std::string name, platform::Value value = true);
+/// The same, as a step that stands for play elsewhere: the stage at hand is entered again, as coming back to it would.
+std::function<void()> settingFlag(Player& player, std::string scope, std::string name, platform::Value value = true);
 
 /// From a saved game to a location's main stage, by way of the first console and with nothing brought in.
 void arriveIn(Player& player, std::string_view location);
