@@ -126,28 +126,13 @@ TEST_P(Hospital, LeavingWhileTheLastBlockSlidesStillOpensTheBox) {
     player.take("key", "hospitalDoorKey");
 }
 
-/// A thing of the ward, as one of its views shows it.
-struct Sight {
-    std::string_view stage;
-    Target thing;
-};
-
 /// From wherever the player is, the way to one of the ward's views.
 void goTo(Player& player, std::string_view stage) {
     returnToMainStage(player);
     if (stage == "stage1-hospital-safe-keypad")
         player.visit("stage1-hospital-safe");
-    if (stage == "stage1-hospital-nameBox-solved")
-        player.click("nameBox");
-    else if (stage != "stage1-hospital")
+    if (stage != "stage1-hospital")
         player.visit(stage);
-}
-
-void expectSeen(Player& player, const std::vector<Sight>& sights, bool isSeen) {
-    for (const auto& [stage, thing] : sights) {
-        goTo(player, stage);
-        EXPECT_EQ(player.sees(thing), isSeen) << thing.id << " on " << stage;
-    }
 }
 
 TEST_P(Hospital, EveryViewOfTheKeyBoxShowsItsBlocksWhereTheyWereLeft) {
@@ -166,73 +151,72 @@ TEST_P(Hospital, EveryViewOfTheKeyBoxShowsItsBlocksWhereTheyWereLeft) {
 }
 
 TEST_P(Hospital, EveryViewShowsTheWardsThingsAsTheyAre) {
-    const std::vector<Sight> sam{{"stage1-hospital", with("nameButton", "person", "sam")},
-                                 {"stage1-hospital-cylinderPuzzle", with("nameButton", "person", "sam")},
-                                 {"stage1-hospital-cylinderPuzzle", with("nameLight", "person", "sam")}};
-    const std::vector<Sight> plate{{"stage1-hospital-cinemaTickets", "metalPlateFloor"}};
-    const std::vector<Sight> placed{{"stage1-hospital-EKG", "metalPlatePuzzle"}};
-    const std::vector<Sight> card{{"stage1-hospital", "nameBoxCard"}};
-    const std::vector<Sight> key{{"stage1-hospital", "heightBoxKey"}};
-    const std::vector<Sight> door{{"stage1-hospital-safe", "doorOpen"},
-                                  {"stage1-hospital-safe", "exitOpen"},
-                                  {"stage1-hospital-cinemaTickets", "exitOpen"}};
-    const std::vector<Sight> safe{{"stage1-hospital-safe-keypad", "safeOpen"},
-                                  {"stage1-hospital-safe-keypad", "safeKey"}};
-    expectSeen(player, plate, true);
-    for (const auto& hidden : {sam, placed, card, key, door, safe})
-        expectSeen(player, hidden, false);
-
-    returnToMainStage(player);
-    player.click("nameBox");
-    pressNames(player, {"sam"});
-    expectSeen(player, sam, true);
-    expectSeen(player, {{"stage1-hospital", with("nameButton", "person", "pat")}}, false);
-
-    returnToMainStage(player);
-    readRota(player);
-    expectSeen(player, plate, false);
-    expectSeen(player, placed, true);
-    // The plate stays at the angle it was turned to, and so does every view of it.
-    for (const std::string_view stage : {"stage1-hospital", "stage1-hospital-EKG"}) {
-        expectSeen(player, {{stage, "metalPlatePuzzle"}}, true);
-        EXPECT_EQ(player.prop("metalPlatePuzzle").as<mivra::props::States>().getState(), "58") << stage;
-    }
-
-    returnToMainStage(player);
-    player.click("nameBox");
-    pressNames(player, {"sia", "pam", "tay", "tom", "tia"});
-    player.waitForStage("stage1-hospital-nameBox-solved");
-    expectSeen(player, sam, false);
-    expectSeen(player, card, true);
-    returnToMainStage(player);
-    openNameBox(player);
-    expectSeen(player, card, false);
-    const std::vector<Sight> fromTheOpenBox{{"stage1-hospital-nameBox-solved", "exitOpen"}};
-    expectSeen(player, fromTheOpenBox, false);
-    returnToMainStage(player);
-    player.visit("stage1-hospital-EKG");
-    player.use("staffIDCard");
-
-    returnToMainStage(player);
-    player.visit("stage1-hospital-heightBox");
-    setBlocks(player, {2, 5, 1, 3, 2, 4});
-    expectSeen(player, key, true);
-    returnToMainStage(player);
-    player.visit("stage1-hospital-heightBox");
-    player.take("key", "hospitalDoorKey");
-    expectSeen(player, key, false);
-
-    returnToMainStage(player);
-    player.use("hospitalDoorKey", "mainDoor");
-    expectSeen(player, door, true);
-    expectSeen(player, fromTheOpenBox, true);
-
-    player.game().stage().setFlag("safeOpen", true, "stage1-hospital-safe");
-    expectSeen(player, safe, true);
-    returnToMainStage(player);
-    player.visit("stage1-hospital-safe");
-    player.take("key", "stage1Key");
-    expectSeen(player, {{"stage1-hospital-safe-keypad", "safeKey"}}, false);
+    constexpr std::string_view ward = "stage1-hospital", drum = "stage1-hospital-cylinderPuzzle",
+                               table = "stage1-hospital-cinemaTickets", monitor = "stage1-hospital-EKG",
+                               safe = "stage1-hospital-safe";
+    const std::vector<std::string_view> keypad{ward, safe, "stage1-hospital-safe-keypad"}, openBox{ward, "nameBox"};
+    const std::vector<Step> steps{
+        {"with Sam pressed",
+         [&] {
+             player.click("nameBox");
+             pressNames(player, {"sam"});
+         }},
+        {"with the rota read",
+         [&] {
+             readRota(player);
+             // The plate stays at the angle it was turned to, and so does every view of it.
+             for (const std::string_view stage : {ward, monitor}) {
+                 goTo(player, stage);
+                 EXPECT_EQ(player.prop("metalPlatePuzzle").as<mivra::props::States>().getState(), "58") << stage;
+             }
+         }},
+        {"with the name box solved",
+         [&] {
+             player.click("nameBox");
+             pressNames(player, {"sia", "pam", "tay", "tom", "tia"});
+             player.waitForStage("stage1-hospital-nameBox-solved");
+         }},
+        {"with the card taken", [&] { openNameBox(player); }},
+        {"with the card in the monitor",
+         [&] {
+             player.visit(monitor);
+             player.use("staffIDCard");
+         }},
+        {"with the blocks set",
+         [&] {
+             player.visit("stage1-hospital-heightBox");
+             setBlocks(player, {2, 5, 1, 3, 2, 4});
+         }},
+        {"with the door key taken",
+         [&] {
+             player.visit("stage1-hospital-heightBox");
+             player.take("key", "hospitalDoorKey");
+         }},
+        {"with the door unlocked", [&] { player.use("hospitalDoorKey", "mainDoor"); }},
+        {"with the safe open", settingFlag(player, std::string(safe), "safeOpen")},
+        {"with the memory key taken",
+         [&] {
+             player.visit(safe);
+             player.take("key", "stage1Key");
+         }},
+    };
+    expectSeen(player,
+               {{{ward}, with("nameButton", "person", "sam"), "-+.-......."},
+                {{ward, drum}, with("nameButton", "person", "sam"), "-+.-......."},
+                {{ward, drum}, with("nameLight", "person", "sam"), "-+.-......."},
+                {{ward}, with("nameButton", "person", "pat"), ".-........."},
+                {{ward, table}, "metalPlateFloor", "+.-........"},
+                {{ward}, "metalPlatePuzzle", "..+........"},
+                {{ward, monitor}, "metalPlatePuzzle", "-.+........"},
+                {{ward}, "nameBoxCard", "-..+-......"},
+                {{ward}, "heightBoxKey", "-.....+-..."},
+                {{ward, safe}, "doorOpen", "-.......+.."},
+                {{ward, safe}, "exitOpen", "-.......+.."},
+                {{ward, table}, "exitOpen", "-.......+.."},
+                {openBox, "exitOpen", "....-...+.."},
+                {keypad, "safeOpen", "-........+."},
+                {keypad, "safeKey", "-........+-"}},
+               steps);
 }
 
 PLAY_IN_EVERY_WAY(Hospital);
