@@ -1,5 +1,7 @@
 #include "mivra/flags/Flags.hpp"
 #include "mivra/frontend/Frontend.hpp"
+#include "mivra/hints/Hints.hpp"
+#include "mivra/hud/Hud.hpp"
 #include "mivra/inventory/Inventory.hpp"
 #include "mivra/libs/Foundation.hpp"
 #include "mivra/libs/cursor/Cursor.hpp"
@@ -104,6 +106,31 @@ TEST(Waking, DoesNotFollowThePlayerIntoAnotherSlot) {
     game.wait(12'000);
     EXPECT_EQ(game.stageName(), "hub2");
     EXPECT_EQ(game.mivra().flags->get(progress).integer(), 2);
+}
+
+TEST(RoomsOfTheEnd, HintAtTheWayOnUntilItIsWalked) {
+    Player player;
+    HeadlessGame& game = player.game();
+    player.resumeAtArea(4);
+    game.mivra().inventory->pickupItem("stage4Key");
+    // With every step of the hub's done, as it is once its plates are in and the last door is open.
+    setFlag(player, "hub2", "allPlatesLoaded");
+    player.wait(4000);
+    openMemoryDoor(player, 4);
+    const auto expectTheWayOn = [&] {
+        game.click(game.mivra().hud->getButton("hints")->contentBounds().centre());
+        player.wait(1000);
+        EXPECT_TRUE(findText(game->display.root(), "The way on")) << "in " << game.stageName();
+        EXPECT_FALSE(findText(game->display.root(), "Nothing is left to do here.")) << "in " << game.stageName();
+        game.mivra().hints->close();
+    };
+    player.waitForStage("hub");
+    expectTheWayOn();
+    player.click("door");
+    expectTheWayOn();
+    player.visit("hub-corridor2");
+    player.wait(3500);
+    expectTheWayOn();
 }
 
 TEST(Stairwell, HasItsStairsAtOnceAfterAVisitThatWasCutShort) {
