@@ -88,7 +88,8 @@ def opened_rooms(view, frame):
 
 
 def belongings(area):
-    return lambda view, frame: view.whole(dict(Furnished=area), moving=True).image
+    """The cellar with the area's things, its medallion gilded with the rest that are done."""
+    return lambda view, frame: view.whole(dict(Furnished=area, Done=area), moving=True).image
 
 
 def veil(colour, opacity):
@@ -143,6 +144,10 @@ s.spot("emblems", box((.8, 1.45, 3), (1.6, 1.75, 3)), name="emblems", descriptio
 s.painted("room", opened_rooms, z=0.1)
 s.spot("door", "Doorway", name="door", verb="open")
 s.layer("lock", Locked=1)
+# The medallions of the areas whose doors have opened, on the wall under the rooms and on the lock over the door.
+done = {str(areas): dict(Done=areas) for areas in range(1, 4)}
+s.states("medallions", done, within=box((-1.6, 1.45, 2.9), (1.6, 1.75, 3)), z=0.15)
+s.states("lockMedallions", done, over=dict(Locked=1), within=box((-.2, .9, 2.85), (.2, 1.3, 3)))
 s.painted("blankOpen", white_light, on="Doorway")
 s.painted("neuronAnim", thoughts, on="Doorway", stageIndex=4, z=102)
 s.spot("portalDoor", "Doorway", name="portal", verb="walkThrough", stage="hub", z=103)

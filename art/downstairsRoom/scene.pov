@@ -1,8 +1,13 @@
 // The memory room: a cellar with one door, which turns into a room that Brannoc once lived in.
-// Furnished is the area whose belongings stand in it, and Decorated the area whose walls and light it has.
+// Furnished is the area whose belongings stand in it, and Decorated the area whose walls and light it has. The
+// medallions of the first Done areas, whose doors have opened, are gilded.
 #include "furnishings.inc"
 #include "tokens.inc"
 #include "homes.inc"
+
+#macro CellarMedallion(Area, R, Tint)
+  #if (Area <= Done) AreaMedallion(Area, R, Gold()) #else AreaMedallion(Area, R, Ceramic(Tint)) #end
+#end
 
 RoomSize(6.4, 3, 6)
 Opening(North, 0, 0, 1, 2.15)
@@ -25,7 +30,7 @@ Opening(North, 0, 0, 1, 2.15)
     object { Cobweb(.55) OnWall(North, -3.18, 2.95) }
     object { Litter(5, 2.5, 60, .03, 1, Stone(<.5, .46, .4>), 2) translate z*1.6 }
     #for (area, 1, 4)
-      object { AreaMedallion(area, .13, Ceramic(<.8, .76, .64>)) translate -z*.02 OnWall(North, (area - 2.5)*.5 + (area > 2 ? .7 : -.7), 1.6) }
+      object { CellarMedallion(area, .13, <.8, .76, .64>) translate -z*.02 OnWall(North, (area - 2.5)*.5 + (area > 2 ? .7 : -.7), 1.6) }
     #end
     object { BareBulb(.62, Tungsten, 2.8) translate <.25, 3, 1.55> }
     Lamp(<-2, 2.2, -1.5>, Moonlight, 3.2, .8)
@@ -58,7 +63,7 @@ union {
   #end #end
   Boss(.19, .05, Brass())
   object { Hoop(.175, .008, Gold()) translate -z*.05 }
-  #for (area, 1, 4) object { AreaMedallion(area, .042, Ceramic(<.9, .86, .74>)) translate vrotate(x*.118, z*90*(area - 1)) - z*.052 } #end
+  #for (area, 1, 4) object { CellarMedallion(area, .042, <.9, .86, .74>) translate vrotate(x*.118, z*90*(area - 1)) - z*.052 } #end
   object { Keyhole(.1) translate -z*.051 }
   OnWall(North, 0, 1.1)
 }

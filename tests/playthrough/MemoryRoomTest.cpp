@@ -160,6 +160,26 @@ TEST_P(MemoryRoom, HasTheEmblemsAnswerOnlyWhileTheCellarShows) {
     }
 }
 
+TEST_P(MemoryRoom, GildsTheMedallionsOfTheAreasWhoseDoorsHaveOpenedWhileTheCellarShows) {
+    for (int area = 1; area <= game::areaCount; ++area) {
+        SCOPED_TRACE(fmt::format("area {}", area));
+        Player player(GetParam());
+        player.resumeAtArea(area);
+        player.game().mivra().inventory->pickupItem(game::areaKey(area), true);
+        player.visit("downstairsRoom");
+        for (const char* id : {"medallions", "lockMedallions"}) {
+            EXPECT_EQ(player.sees(id), area > 1) << id;
+            if (area > 1)
+                EXPECT_EQ(player.prop(id).as<mivra::props::States>().getState(), std::to_string(area - 1)) << id;
+        }
+        player.use(game::areaKey(area), "door");
+        player.wait(10'000);
+        resumeFromMenu(player);
+        EXPECT_FALSE(player.sees("medallions")) << "over the opened room";
+        EXPECT_FALSE(player.sees("lockMedallions")) << "with the lock gone";
+    }
+}
+
 PLAY_IN_EVERY_WAY(MemoryRoom);
 
 // The pictures, at two pixels a unit as the frames are kept.

@@ -37,6 +37,10 @@ private:
         hideIf(isOpen, {"lock", "door"});
         // The emblems are the cellar's own, and answer only while no room of the past lies over its wall.
         showIf(!isOpen, {"emblems"});
+        // The medallions of the areas whose doors have opened are gilded, on the wall and on the lock.
+        for (const std::string_view id : {"medallions", "lockMedallions"})
+            prop(id).as<States>().setState(std::max(1, _area - 1));
+        showIf(!isOpen && _area > 1, {"medallions", "lockMedallions"});
         // The area's own room, as its door animation leaves it; behind door 4 the portal's light falls over it.
         prop("room").as<States>().setState(_area);
         showIf(isOpen, {"room"});
@@ -93,7 +97,8 @@ private:
         set(doorUnlocked(_area));
         useUp(areaKey(_area));
         hide({"door", "emblems"});
-        tween(prop("lock"), {.time = 250, .alpha = unlit});
+        for (const std::string_view id : {"lock", "lockMedallions"})
+            tween(prop(id), {.time = 250, .alpha = unlit});
         play("generic-doorUnlock");
 
         for (int slot = 1; slot <= StageOrder::slotCount; ++slot)
