@@ -75,6 +75,13 @@ void resumeFromMenu(Player& player) {
     player.play();
 }
 
+/// Into the cellar at the start of an area, with its key.
+void enterWithTheKey(Player& player, int area) {
+    player.resumeAtArea(area);
+    player.game().mivra().inventory->pickupItem(game::areaKey(area), true);
+    player.visit("downstairsRoom");
+}
+
 struct MemoryRoom : testing::TestWithParam<Habits> {};
 
 TEST_P(MemoryRoom, ShowsTheOpenedRoomOfItsAreaWhereverTheRevealIsLeft) {
@@ -82,9 +89,7 @@ TEST_P(MemoryRoom, ShowsTheOpenedRoomOfItsAreaWhereverTheRevealIsLeft) {
         SCOPED_TRACE(fmt::format("area {}", area));
         const std::string opened = fmt::format("room/{}.jpg", area);
         Player player(GetParam());
-        player.resumeAtArea(area);
-        player.game().mivra().inventory->pickupItem(game::areaKey(area), true);
-        player.visit("downstairsRoom");
+        enterWithTheKey(player, area);
         player.use(game::areaKey(area), "door");
         if (!player.habits().restarts) {
             // Half-way, the menu is opened and left.
@@ -94,9 +99,7 @@ TEST_P(MemoryRoom, ShowsTheOpenedRoomOfItsAreaWhereverTheRevealIsLeft) {
         EXPECT_EQ(roomShown(player), opened) << "after a rebuild in the middle of the reveal";
 
         Player again(GetParam());
-        again.resumeAtArea(area);
-        again.game().mivra().inventory->pickupItem(game::areaKey(area), true);
-        again.visit("downstairsRoom");
+        enterWithTheKey(again, area);
         again.use(game::areaKey(area), "door");
         again.wait(10'000);
         EXPECT_EQ(roomShown(again),
@@ -127,9 +130,7 @@ TEST_P(MemoryRoom, HasTheEmblemsAnswerOnlyWhileTheCellarShows) {
     for (int area = 1; area <= game::areaCount; ++area) {
         SCOPED_TRACE(fmt::format("area {}", area));
         Player player(GetParam());
-        player.resumeAtArea(area);
-        player.game().mivra().inventory->pickupItem(game::areaKey(area), true);
-        player.visit("downstairsRoom");
+        enterWithTheKey(player, area);
         const std::vector<Emblem> wall = emblems(player);
         ASSERT_EQ(wall.size(), 2U);
         for (const Emblem& emblem : wall)
@@ -164,9 +165,7 @@ TEST_P(MemoryRoom, GildsTheMedallionsOfTheAreasWhoseDoorsHaveOpenedWhileTheCella
     for (int area = 1; area <= game::areaCount; ++area) {
         SCOPED_TRACE(fmt::format("area {}", area));
         Player player(GetParam());
-        player.resumeAtArea(area);
-        player.game().mivra().inventory->pickupItem(game::areaKey(area), true);
-        player.visit("downstairsRoom");
+        enterWithTheKey(player, area);
         for (const char* id : {"medallions", "lockMedallions"}) {
             EXPECT_EQ(player.sees(id), area > 1) << id;
             if (area > 1)
