@@ -76,7 +76,7 @@ public:
     bool combine(std::string_view itemA, std::string_view itemB);
     void tryAutoCombine(std::string_view itemID);
 
-    /// False, leaving nothing selected, when the item has no icon: open the bar first.
+    /// False, leaving nothing selected, when the item is not held or has no icon: open the bar first.
     bool selectItem(std::string_view itemID, bool noExamine = false);
     std::optional<std::string> getCurrentlySelectedItemID() const;
     void deselectCurrentlySelectedItem();

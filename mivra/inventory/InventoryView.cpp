@@ -51,7 +51,8 @@ void Inventory::button(const ButtonEvent& event) {
 
 bool Inventory::selectItem(std::string_view itemID, bool noExamine) {
     _bar->clearSelection();
-    InventoryIcon* icon = _bar->iconOf(itemID);
+    // A bar that stays hidden, being empty, is not laid out again, and may still have the icon of an item given up.
+    InventoryIcon* icon = isItemCurrentlyHeld(itemID) ? _bar->iconOf(itemID) : nullptr;
     if (!icon)
         return false;
     _bar->select(*icon, noExamine);

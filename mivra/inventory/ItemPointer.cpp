@@ -107,10 +107,19 @@ bool ItemPointer::input(const PointerEvent& event) {
         _popup.hide();
         return _click.isSpent = true;
     }
+    if (event.phase == JustPressed) {
+        // Read before the press is routed: on a shut bar the press offers the item at once, and a refused one is put
+        // away.
+        const InventoryIcon* icon = _bar.selected();
+        _click.isForItem = icon && !icon->item.cantBeUsedOnProps && !_bar.contains(event.position);
+    }
     const bool isConsumed = route(event);
     if (event.phase == JustPressed)
         _click.holdsItem = _bar.selected() != nullptr;
-    return isConsumed;
+    // A click too quick to have taken the item in hand offers it as it ends.
+    if (_click.isForItem && event.phase == JustReleased && _bar.selected() && !_click.hasUsedItem)
+        useSelectedItem(event);
+    return isConsumed || _click.isForItem;
 }
 
 bool ItemPointer::route(const PointerEvent& event) {

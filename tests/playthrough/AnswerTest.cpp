@@ -2,8 +2,9 @@
 // visible change or an item taken, and a pickup always says what was taken. A thing that is only shown for a moment,
 // such as a refusal on a display, does not count. This sweep tries every prop that offers a
 // verb, and every item that can be held there on each such prop and on empty space, in every stage that the player can
-// reach in a place, as it is first entered and as it is once solved. With VELMARINE_SWEEP_LOG set, it prints every
-// action with its answer.
+// reach in a place, as it is first entered and as it is once solved. Each item is used both ways that a player has:
+// dragged there, and selected in the bar and then clicked there, which must be answered as the drag is. With
+// VELMARINE_SWEEP_LOG set, it prints every action with its answer.
 
 #include "game/scripts/Hub.hpp"
 #include "game/scripts/Locations.hpp"
@@ -281,6 +282,20 @@ std::string_view describe(Answer answer) {
     return names[std::size_t(answer)];
 }
 
+/// The two ways to use an item on a thing: drag its icon there, or tap the icon to select it and then click there.
+enum class Way { Drag, Select };
+
+std::string_view wordFor(Way way) {
+    return way == Way::Drag ? "on" : "selected and clicked on";
+}
+
+/// What an action was answered with, and the captions that it showed in turn.
+struct Heard {
+    Answer answer;
+    std::vector<std::string> captions;
+    bool operator==(const Heard&) const = default;
+};
+
 /// Plays the sweep with the pointer on the real game, as a person with the sound off would.
 class Sweep {
 public:
@@ -354,13 +369,23 @@ private:
             if (!std::ranges::count(_placeItems, item))
                 continue;
             for (const Target& target : drops) {
-                if (!_game.mivra().inventory->isItemCurrentlyHeld(item))
-                    restore(stage);
-                const auto [answer, reached] = drop(item, target);
-                note(answer, stage, fmt::format("{} on {}", item, target.description));
-                if (!reached.empty())
-                    leadsTo.insert(reached);
-                restoreIfChanged(stage, answer);
+                std::optional<Heard> dragged;
+                for (const Way way : {Way::Drag, Way::Select}) {
+                    if (!_game.mivra().inventory->isItemCurrentlyHeld(item))
+                        restore(stage);
+                    const auto [answer, reached] = offer(item, target, way);
+                    const std::string action = fmt::format("{} {} {}", item, wordFor(way), target.description);
+                    note(answer, stage, action);
+                    // A selected item is offered as a dragged one is, and has to be answered alike.
+                    const Heard heard{answer, captionsRead()};
+                    if (way == Way::Drag)
+                        dragged = heard;
+                    else if (heard != *dragged)
+                        noteDifference(stage, action, *dragged, heard);
+                    if (!reached.empty())
+                        leadsTo.insert(reached);
+                    restoreIfChanged(stage, answer);
+                }
             }
         }
         return {leadsTo.begin(), leadsTo.end()};
@@ -388,6 +413,27 @@ private:
                 note(answer, stage, fmt::format("{} on {} in the bar", held[i], held[j]));
                 restoreIfChanged(stage, answer);
             }
+    }
+
+    /// The captions shown since the action, as a person reads them: the same words shown again read as one.
+    std::vector<std::string> captionsRead() const {
+        std::vector<std::string> read;
+        for (const std::string& caption : _shown)
+            if (read.empty() || read.back() != caption)
+                read.push_back(caption);
+        return read;
+    }
+
+    void noteDifference(const std::string& stage, const std::string& action, const Heard& dragged,
+                        const Heard& selected) {
+        const auto told = [](const Heard& heard) {
+            std::string text(describe(heard.answer));
+            for (const std::string& caption : heard.captions)
+                text += fmt::format(" \"{}\"", caption);
+            return text;
+        };
+        _silences.push_back(fmt::format("{} ({}): {} gives {}, but dragged there {}", stage, _state, action,
+                                        told(selected), told(dragged)));
     }
 
     void note(Answer answer, const std::string& stage, const std::string& action) {
@@ -431,12 +477,16 @@ private:
         for (float y = captionBand + 10; y < height - barBand - 10; y += 20)
             for (float x = 40; x < width - 40; x += 20) {
                 const Point point{x, y};
-                const bool isOnButton = std::ranges::any_of(
-                    hud.getButtons(), [&](auto* button) { return button->isVisible && button->atPosition(point); });
-                if (!isOnButton && !hud.getPreviousStageZoneBounds().contains(point) && !stage.getPropAtPosition(point))
+                if (!isOnButton(point) && !hud.getPreviousStageZoneBounds().contains(point) &&
+                    !stage.getPropAtPosition(point))
                     return point;
             }
         return std::nullopt;
+    }
+
+    bool isOnButton(Point point) const {
+        return std::ranges::any_of(_game.mivra().hud->getButtons(),
+                                   [&](auto* button) { return button->isVisible && button->atPosition(point); });
     }
 
     std::pair<Answer, std::string> click(const Target& target) {
@@ -448,18 +498,23 @@ private:
             _captionBefore = _game.mivra().messages->getCurrentText();
             _shown.clear();
         }
-        const std::vector<std::string> before = look();
+        return pressHere(look(), target.prop);
+    }
+
+    /// Presses where the pointer is, on the prop there if any, and lets go.
+    std::pair<Answer, std::string> pressHere(const std::vector<std::string>& before, const std::string& prop) {
         _game.mouseDown();
         _game.step(3);
         const bool isPressShown = differs(before, look(), _restless);
         // The look of the press, such as a button drawn down, is the thing's own and no answer that comes and goes.
         std::ranges::copy(shownProps(), std::inserter(_shownBefore, _shownBefore.end()));
-        _shownBefore.insert(target.prop);
+        _shownBefore.insert(prop);
         _game.mouseUp();
         return watch(before, isPressShown);
     }
 
-    std::pair<Answer, std::string> drop(const std::string& item, const Target& target) {
+    /// Brings the item from the bar to the target, the one way or the other, as a person would.
+    std::pair<Answer, std::string> offer(const std::string& item, const Target& target, Way way) {
         mivra::Inventory& inventory = *_game.mivra().inventory;
         prepare(target.point);
         const std::vector<std::string> before = look();
@@ -469,20 +524,32 @@ private:
             ADD_FAILURE() << "No icon for " << item;
             return {Answer::Caption, ""};
         }
-        // An item cannot be dropped through the open bar, so aim above it where the prop allows.
+        // An item cannot be dropped or clicked through the open bar, so aim above it where the prop allows.
         const mivra::Stage& stage = _game.stage();
         Point point = target.point;
         const Point raised{point.x, std::min(point.y, _game->display.contentHeight() - barBand)};
         if (stage.getPropAtPosition(raised) == stage.getPropAtPosition(point))
             point = raised;
-        if (inventory.isPositionWithinInventory(point)) {
-            // The sweep holds more than a person would at once, and its bar, two rows high, covers what lies low.
-            // A drop there is offered as a release of the dragged item would offer it.
+        // A dragged item passes over the buttons, but a click goes to the button that it is on.
+        if (inventory.isPositionWithinInventory(point) || (way == Way::Select && isOnButton(point))) {
+            // The sweep holds more than a person would at once, and its bar, two rows high, covers what lies low, and
+            // lifts the back button that rides on it over more. An item is offered there as the release of the
+            // dragged item would offer it, which is also the offer that a click of the selected item makes.
             inventory.close(true);
             _game.moveMouse(point);
             _game.step(2);
             inventory.use(item, {.position = point, .phase = mivra::ButtonState::JustReleased});
             return watch(before, false);
+        }
+        if (way == Way::Select) {
+            // Nothing waits on the way from the icon to the target while no button is held, so the pointer jumps.
+            _game.click(icon->centre());
+            if (inventory.getCurrentlySelectedItemID() != item) {
+                ADD_FAILURE() << "A tap on its icon did not select " << item;
+                return {Answer::Caption, ""};
+            }
+            _game.moveMouse(point);
+            return pressHere(before, target.prop);
         }
         const auto glide = [&](Point from, Point to) {
             for (int step = 1; step <= 6; ++step)
@@ -645,8 +712,10 @@ private:
 
     void restoreIfChanged(const std::string& stage, Answer answer) {
         mivra::Core& core = _game.mivra();
+        // An item left selected, as a used one is that is still held, is put away as well.
         const bool isChanged = answer != Answer::Caption || stateOf(core.flags->getAll()) != _flagValues ||
-                               core.inventory->exportData().value_or("") != _items || _game.stageName() != stage;
+                               core.inventory->exportData().value_or("") != _items || _game.stageName() != stage ||
+                               core.inventory->getCurrentlySelectedItemID();
         if (isChanged)
             restore(stage);
     }
@@ -665,6 +734,7 @@ private:
     void restore(const std::string& stage) {
         mivra::Core& core = _game.mivra();
         returnToCalm();
+        core.inventory->deselectCurrentlySelectedItem();
         core.flags->importData(_flags);
         core.inventory->importData(_items);
         core.inventory->refresh();
@@ -723,7 +793,9 @@ TEST_P(Answers, EveryActionIsAnsweredInWords) {
     for (const std::string& silence : silences)
         list += "\n  " + silence;
     EXPECT_TRUE(silences.empty()) << silences.size()
-                                  << " actions are answered by nothing that can be read or seen:" << list;
+                                  << " actions are answered by nothing that can be read or seen, or otherwise than"
+                                     " the same item dragged there:"
+                                  << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(, Answers, testing::ValuesIn(allPlaces()), [](const auto& info) { return info.param.name; });

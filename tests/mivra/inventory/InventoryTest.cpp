@@ -121,6 +121,16 @@ TEST(InventoryBar, OpeningAnOpenBarKeepsTheSelectionAndClosingDropsIt) {
     EXPECT_FALSE(game.inventory().getCurrentlySelectedItemID());
 }
 
+TEST(InventoryBar, AnItemNoLongerHeldCannotBeSelectedThoughAnEmptyBarStillShowedIt) {
+    Workshop game;
+    game.carry({"mallet"});
+    game.inventory().dropItem("mallet");
+    // An empty bar stays hidden, and is not laid out again.
+    game.inventory().open(true);
+    EXPECT_FALSE(game.inventory().selectItem("mallet"));
+    EXPECT_FALSE(game.inventory().getCurrentlySelectedItemID());
+}
+
 TEST(InventoryBar, OpeningAgainMakesPropsMadeSinceReachable) {
     Workshop game;
     game.carry({"key"});

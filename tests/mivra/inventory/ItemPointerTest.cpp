@@ -39,7 +39,7 @@ const std::map<std::string, std::function<void(Workshop&, Point icon, Point targ
      }},
 };
 
-TEST(ItemPointer, OneClickMakesOneOfferAndATakenItemDoesNotAlsoPressTheProp) {
+TEST(ItemPointer, OneClickMakesOneOfferAndTheItemDoesNotAlsoPressTheProp) {
     Workshop game(
         {.settings = {{"inventoryDeselectItemOnClose", false}, {"inventoryDeselectItemOnInvalidUse", false}}});
     for (const bool hidesBar : {false, true}) {
@@ -51,10 +51,8 @@ TEST(ItemPointer, OneClickMakesOneOfferAndATakenItemDoesNotAlsoPressTheProp) {
                 game.carry({"glue", "key", "mallet"});
                 gesture(game, game.iconPoint(item), game.propPoint(prop));
                 game.wait(500);
-                Log log = game.takeLog();
-                if (item == std::string_view("glue"))
-                    std::erase(log, "release gong");
-                EXPECT_EQ(log, Log{std::string("use ") + item + " on " + prop});
+                // Refused or taken, the item is all that the click offers: the prop is not clicked as well.
+                EXPECT_EQ(game.takeLog(), Log{std::string("use ") + item + " on " + prop});
                 EXPECT_FALSE(game.inventory().isPrimaryIconBeingDragged());
             }
         }
