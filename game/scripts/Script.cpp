@@ -91,6 +91,11 @@ void Script::onPropTouch(Prop& prop, const mivra::PointerEvent& event) {
 
 void Script::beginDrag(Prop& prop, Point pointer) {
     _dragging.reset();
+    // With an item selected, a press is that item's use, which its release offers; what it lands on is not dragged.
+    const std::optional<std::string> selected = mivra.inventory->getCurrentlySelectedItemID();
+    const mivra::ItemDefinition* item = selected ? mivra.inventory->getItem(*selected) : nullptr;
+    if (item && !item->cantBeUsedOnProps && !item->isMagnifier)
+        return;
     for (const DragRule& rule : rulesFor(_drags, prop)) {
         if (rule.when && !rule.when(prop))
             continue;

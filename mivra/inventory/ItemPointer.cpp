@@ -107,19 +107,10 @@ bool ItemPointer::input(const PointerEvent& event) {
         _popup.hide();
         return _click.isSpent = true;
     }
-    if (event.phase == JustPressed) {
-        // Read before the press is routed: on a shut bar the press offers the item at once, and a refused one is put
-        // away.
-        const InventoryIcon* icon = _bar.selected();
-        _click.isForItem = icon && !icon->item.cantBeUsedOnProps && !_bar.contains(event.position);
-    }
     const bool isConsumed = route(event);
     if (event.phase == JustPressed)
         _click.holdsItem = _bar.selected() != nullptr;
-    // A click too quick to have taken the item in hand offers it as it ends.
-    if (_click.isForItem && event.phase == JustReleased && _bar.selected() && !_click.hasUsedItem)
-        useSelectedItem(event);
-    return isConsumed || _click.isForItem;
+    return isConsumed;
 }
 
 bool ItemPointer::route(const PointerEvent& event) {
@@ -142,6 +133,10 @@ bool ItemPointer::inputWhileOpen(const PointerEvent& event) {
             return useSelectedItem(event);
         if (icon->isDragged() || (_click.grabPoint && icon->contentBounds().contains(point)))
             releaseInBar(*icon);
+        // The theatre offers the item to a prop that a click pressed; a click where there is none would otherwise do
+        // nothing at all, while the phrase offers the item there and a shut bar's click uses it.
+        else if (!isInBar && !_click.grabPoint && !mivra.theatre->getPrimaryProp(point))
+            return useSelectedItem(event);
         return false;
     }
     if (isInBar && event.phase == JustPressed)

@@ -34,9 +34,6 @@ private:
         bool holdsItem = false;
         /// The press itself has done all that this click will do, and the theatre must not see it.
         bool isSpent = false;
-        /// The press came on the scene with an item selected: the click is the item's use, and the theatre sees
-        /// none of it, so that a refused item does not also do what a bare click on the prop would.
-        bool isForItem = false;
         /// Where the press was, if it was on an icon.
         std::optional<Point> grabPoint = {};
         /// The scene's answer, once the item has been offered.

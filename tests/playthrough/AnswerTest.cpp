@@ -3,8 +3,9 @@
 // such as a refusal on a display, does not count. This sweep tries every prop that offers a
 // verb, and every item that can be held there on each such prop and on empty space, in every stage that the player can
 // reach in a place, as it is first entered and as it is once solved. Each item is used both ways that a player has:
-// dragged there, and selected in the bar and then clicked there, which must be answered as the drag is. With
-// VELMARINE_SWEEP_LOG set, it prints every action with its answer.
+// dragged there, and selected in the bar and then clicked there. Where a thing takes the dragged item, the click must
+// be answered just as the drag is; where it refuses it, the click goes on to the thing, as a click without an item
+// does. With VELMARINE_SWEEP_LOG set, it prints every action with its answer.
 
 #include "game/scripts/Hub.hpp"
 #include "game/scripts/Locations.hpp"
@@ -340,8 +341,9 @@ private:
     struct Target {
         std::string description;
         Point point;
-        /// The ID of the prop there, if any.
+        /// The ID of the prop there, if any, and its name.
         std::string prop;
+        std::string name = {};
     };
 
     std::vector<std::string> sweepStage(const std::string& stage) {
@@ -368,20 +370,24 @@ private:
         for (const std::string& item : _game.mivra().inventory->getItemsForDisplay()) {
             if (!std::ranges::count(_placeItems, item))
                 continue;
+            // The sweep holds what a person would have hung up or laid down, but nothing is in two places at once.
+            const mivra::ItemDefinition* definition = _game.mivra().inventory->getItem(item);
             for (const Target& target : drops) {
-                std::optional<Heard> dragged;
+                if (definition && !target.name.empty() && target.name == definition->name)
+                    continue;
+                std::optional<Heard> taken;
                 for (const Way way : {Way::Drag, Way::Select}) {
                     if (!_game.mivra().inventory->isItemCurrentlyHeld(item))
                         restore(stage);
                     const auto [answer, reached] = offer(item, target, way);
                     const std::string action = fmt::format("{} {} {}", item, wordFor(way), target.description);
                     note(answer, stage, action);
-                    // A selected item is offered as a dragged one is, and has to be answered alike.
+                    // What takes a dragged item takes a selected one alike.
                     const Heard heard{answer, captionsRead()};
-                    if (way == Way::Drag)
-                        dragged = heard;
-                    else if (heard != *dragged)
-                        noteDifference(stage, action, *dragged, heard);
+                    if (way == Way::Drag && isGameChanged(stage))
+                        taken = heard;
+                    else if (way == Way::Select && taken && heard != *taken)
+                        noteDifference(stage, action, *taken, heard);
                     if (!reached.empty())
                         leadsTo.insert(reached);
                     restoreIfChanged(stage, answer);
@@ -432,8 +438,8 @@ private:
                 text += fmt::format(" \"{}\"", caption);
             return text;
         };
-        _silences.push_back(fmt::format("{} ({}): {} gives {}, but dragged there {}", stage, _state, action,
-                                        told(selected), told(dragged)));
+        _silences.push_back(fmt::format("{} ({}): {} gives {}, but dragged there it is taken with {}", stage, _state,
+                                        action, told(selected), told(dragged)));
     }
 
     void note(Answer answer, const std::string& stage, const std::string& action) {
@@ -463,7 +469,7 @@ private:
             std::string description = fmt::format("'{}' ({})", prop->getID(), phrase);
             if (prop->index())
                 description = fmt::format("'{}' {} ({})", prop->getID(), prop->index(), phrase);
-            targets.push_back({description, *point, prop->getID()});
+            targets.push_back({description, *point, prop->getID(), prop->getParams()["name"].text()});
         }
         return targets;
     }
@@ -713,11 +719,15 @@ private:
     void restoreIfChanged(const std::string& stage, Answer answer) {
         mivra::Core& core = _game.mivra();
         // An item left selected, as a used one is that is still held, is put away as well.
-        const bool isChanged = answer != Answer::Caption || stateOf(core.flags->getAll()) != _flagValues ||
-                               core.inventory->exportData().value_or("") != _items || _game.stageName() != stage ||
-                               core.inventory->getCurrentlySelectedItemID();
-        if (isChanged)
+        if (answer != Answer::Caption || isGameChanged(stage) || core.inventory->getCurrentlySelectedItemID())
             restore(stage);
+    }
+
+    /// Whether the flags, the items or the stage are no longer as the action found them.
+    bool isGameChanged(const std::string& stage) {
+        mivra::Core& core = _game.mivra();
+        return stateOf(core.flags->getAll()) != _flagValues || core.inventory->exportData().value_or("") != _items ||
+               _game.stageName() != stage;
     }
 
     /// Waits for a flashback or a ride to end, and puts away what it left open.
@@ -793,8 +803,8 @@ TEST_P(Answers, EveryActionIsAnsweredInWords) {
     for (const std::string& silence : silences)
         list += "\n  " + silence;
     EXPECT_TRUE(silences.empty()) << silences.size()
-                                  << " actions are answered by nothing that can be read or seen, or otherwise than"
-                                     " the same item dragged there:"
+                                  << " actions are answered by nothing that can be read or seen, or, with an item"
+                                     " selected, otherwise than the thing that takes it dragged there:"
                                   << list;
 }
 
