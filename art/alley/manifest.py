@@ -225,7 +225,7 @@ def ball_run():
     s.never(CabinetOpen=1)
     for side, id in ((-1, "hatchLeft"), (1, "hatchRight")):
         space = f"RunHatchSpace({side})"
-        s.spot("shutHatch", space, name="hatch", description="It's wired to the lamps. I expect they all want a tick.")
+        s.spot("shutHatch", space, name="hatch", description="It's wired to the green lamps. I expect they all want a tick.")
         s.layer(id, RunHatch=side, within=f"box {{ RunPoint({side * 158}, -10, 0), RunPoint({side * 255}, 75, 25) }}", hit=space,
                 name="hatch", description="No stone unturned.")
         s.layer(f"{id}Shapes", Hoard=1, over=dict(RunHatch=side), within=space, hit=space, name="stone shapes", verb="pickUp")
