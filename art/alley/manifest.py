@@ -180,6 +180,8 @@ def scales():
     s.never(CabinetOpen=1)
 
     s = stage(f"{ALLEY}-scales", Camera((0.04, 0.46, -1.12), (0.06, 0.235, 0), 66), frame="AtScales", exposure=1.25)
+    s.script("diary")
+    s.spot("book", "CrateDiary", name="diary", verb="read")
     s.spot("scales", "ScalesBody", name="scales", description="The shop's own scales, one to five. They want something solid to weigh.")
     s.spot("ironCube", "TestWeight", name="iron cube", stage=f"{ALLEY}-scales-cube")
     stones(s, name="stone shape", verb="pickUp")

@@ -341,9 +341,8 @@ private:
     struct Target {
         std::string description;
         Point point;
-        /// The ID of the prop there, if any, and its name.
+        /// The ID of the prop there, if any.
         std::string prop;
-        std::string name = {};
     };
 
     std::vector<std::string> sweepStage(const std::string& stage) {
@@ -367,14 +366,18 @@ private:
         std::vector<Target> drops = targets;
         if (const std::optional<Point> blank = findBlank())
             drops.push_back({"empty space", *blank});
+        std::set<std::string> shown;
+        for (const Prop* prop : _game.stage().getProps())
+            if (prop->isVisible())
+                shown.insert(prop->getParams()["name"].text());
         for (const std::string& item : _game.mivra().inventory->getItemsForDisplay()) {
             if (!std::ranges::count(_placeItems, item))
                 continue;
-            // The sweep holds what a person would have hung up or laid down, but nothing is in two places at once.
-            const mivra::ItemDefinition* definition = _game.mivra().inventory->getItem(item);
+            // The sweep holds what a person would have hung up or laid down here, but nothing is in two places.
+            if (const mivra::ItemDefinition* definition = _game.mivra().inventory->getItem(item);
+                definition && shown.contains(definition->name))
+                continue;
             for (const Target& target : drops) {
-                if (definition && !target.name.empty() && target.name == definition->name)
-                    continue;
                 std::optional<Heard> taken;
                 for (const Way way : {Way::Drag, Way::Select}) {
                     if (!_game.mivra().inventory->isItemCurrentlyHeld(item))
@@ -469,7 +472,7 @@ private:
             std::string description = fmt::format("'{}' ({})", prop->getID(), phrase);
             if (prop->index())
                 description = fmt::format("'{}' {} ({})", prop->getID(), prop->index(), phrase);
-            targets.push_back({description, *point, prop->getID(), prop->getParams()["name"].text()});
+            targets.push_back({description, *point, prop->getID()});
         }
         return targets;
     }
