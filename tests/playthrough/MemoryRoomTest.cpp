@@ -168,8 +168,9 @@ TEST_P(MemoryRoom, GildsTheMedallionsOfTheAreasWhoseDoorsHaveOpenedWhileTheCella
         enterWithTheKey(player, area);
         for (const char* id : {"medallions", "lockMedallions"}) {
             EXPECT_EQ(player.sees(id), area > 1) << id;
-            if (area > 1)
+            if (area > 1) {
                 EXPECT_EQ(player.prop(id).as<mivra::props::States>().getState(), std::to_string(area - 1)) << id;
+            }
         }
         player.use(game::areaKey(area), "door");
         player.wait(10'000);
