@@ -75,6 +75,22 @@ def in_sight(s, frame, strays=(), run=(), shop=False, key_box=False, exit=False)
         s.layer("exitOpen", DoorShut=0, within=where("ExitWay", None))
 
 
+def run_from_afar(s, framed=False):
+    """The ball run as another view sees it: each pipe where it may be laid, the ball in the tray beneath, and the
+    green lamps lit once the ball has gone through all three rings."""
+    def where(thing):
+        return world(thing) if framed else thing
+
+    for piece in SHIFTS:
+        s.piece(piece, where(placed(on_run(gutter(piece), 0, 0), "AtRun")), pivot=where("vtransform(RunPoint(0, 0, 22), AtRun)"),
+                shadow=0, listed=False)
+    for level, slot, piece, x, y in PLACEMENTS:
+        s.prop("pipe", texture(piece), at=where(f"vtransform(RunPoint({x}, {y}, 22), AtRun)"), position=level, piece=piece,
+               slot=slot)
+    s.piece("ballUnderPipes", where(placed(on_run("RunBall", MIDDLE, 105), "AtRun")), shadow=0)
+    s.layer("runLamps", RunLit=1, within=where(placed("box { RunPoint(130, -115, 0), RunPoint(162, 115, 10) }", "AtRun")))
+
+
 def stray_sign(s, number, trade, thing):
     s.layer("straySign", Stray=number, within=thing, hit=thing, name=SIGN_NAMES[trade], verb="pickUp",
             inventoryID=f"sign{trade.title()}")
@@ -139,12 +155,7 @@ def yard():
            description="Even the wall has better sense than I had.")
 
     s.spot("pipes", placed("box { RunPoint(-238, -155, 0), RunPoint(238, 135, 5) }", "AtRun"), name="pipework", stage=f"{ALLEY}-pipes")
-    for piece in SHIFTS:
-        s.piece(piece, placed(on_run(gutter(piece), 0, 0), "AtRun"), pivot="vtransform(RunPoint(0, 0, 22), AtRun)", shadow=0,
-                listed=False)
-    for level, slot, piece, x, y in PLACEMENTS:
-        s.prop("pipe", texture(piece), at=f"vtransform(RunPoint({x}, {y}, 22), AtRun)", position=level, piece=piece, slot=slot)
-    s.piece("ballUnderPipes", placed(on_run("RunBall", MIDDLE, 105), "AtRun"), shadow=0)
+    run_from_afar(s)
 
     s.spot("neonSign", placed(box((-0.83, -0.53, 0), (0.83, 0.53, 0.01)), "AtNeon"), name="neon sign", stage=f"{ALLEY}-neonSign")
     neon_lights(s, "AtNeon")
@@ -186,6 +197,7 @@ def scales():
     s.spot("ironCube", "TestWeight", name="iron cube", stage=f"{ALLEY}-scales-cube")
     stones(s, name="stone shape", verb="pickUp")
     in_sight(s, "AtScales", strays=(1, 2, 3), run=(-1, 1), key_box=True, exit=True)
+    run_from_afar(s, framed=True)
     s.never(CabinetOpen=1, ShutterKey=1)  # the small key shows only through the cabinet's open door
 
     s = stage(f"{ALLEY}-scales-cube", Camera((0.24, 0.16, -0.56), (0.32, 0.075, -0.1), 62), frame="AtScales", exposure=1.25)

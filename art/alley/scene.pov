@@ -4,7 +4,7 @@
 //   DoorShut    the exit                            SignWhole   the shop's sign before the bottle hit it
 //   Weighed     the stone on the scales, 1 to 4     Stray       the loose trade sign that is shown, 1 to 4
 //   ShopHatch, DoorKey, Unlocked   under the shutters: the hatch, the key in it, the lamp by the lock
-//   RunHatch, Hoard                beside the ball run: the hatch that is open (-1 or 1), the stones in it
+//   RunHatch, Hoard, RunLit        beside the ball run: the hatch that is open (-1 or 1), the stones in it, the green lamps
 //   CabinetOpen, SignHatch, ShutterKey   the sign cabinet     BoxOpen, Prize   the blue key box
 
 #include "furnishings.inc"

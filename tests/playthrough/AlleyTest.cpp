@@ -3,6 +3,8 @@
 #include "mivra/stage/Stage.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
+#include <set>
+
 namespace test {
 namespace {
 
@@ -331,6 +333,8 @@ TEST_P(Alley, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
                 {{alley}, "leaningPipes", "++--------"},
                 {{alley}, "runHatchLeft", "---+++++++"},
                 {{alley}, "runHatchLeftShapes", "---+------"},
+                {{alley}, "runLamps", "---+++++++"},
+                {{alley, scales}, "runLamps", "---+++++++"},
                 {{alley, pipes}, "light", "---+++++++"},
                 {{alley}, "shutterLamp", "-----+++++"},
                 {{alley}, "shopHatch", "------++++"},
@@ -342,6 +346,25 @@ TEST_P(Alley, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
                 {{alley, pipes}, "exitOpen", "---------+"},
                 {{alley, "stage3-alley-shutters"}, "exitOpen", "---------+"}},
                steps);
+}
+
+TEST_P(Alley, ShowsThePipesAndTheBallFromTheScalesAsTheYardDoes) {
+    const auto laid = [&] {
+        std::set<std::string> pipes;
+        for (const mivra::Prop* pipe : player.game().stage().getProps("pipe"))
+            if (pipe->isVisible())
+                pipes.insert(fmt::format("{} {} {}", (*pipe)["position"].text(), (*pipe)["piece"].text(),
+                                         (*pipe)["slot"].integer()));
+        return pipes;
+    };
+    fetchPipes(player);
+    solvePipes(player);
+    player.back();
+    const std::set<std::string> fromTheYard = laid();
+    EXPECT_EQ(fromTheYard.size(), 3U);
+    player.visit("stage3-alley-scales");
+    EXPECT_EQ(laid(), fromTheYard);
+    EXPECT_TRUE(player.sees("ballUnderPipes"));
 }
 
 TEST_P(Alley, HangsTheShuttersAtTheSillUntilUnlockedSeenFromNearAndFar) {

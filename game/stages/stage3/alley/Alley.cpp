@@ -37,20 +37,26 @@ private:
     }
 
     void showBallRun() {
-        const bool isUntouched = !isSet(ballDroppedX) && !wasPickedUp("ball");
-        if (isUntouched)
+        // A new game starts with the ball lying under the pipes.
+        if (!isSet(ballDroppedX) && !wasPickedUp("ball"))
             set(ballDropped);
-        showIf(isUntouched || isSet(ballDroppedX), {"ballUnderPipes"});
-
-        const Value placed = get(placedPipes);
-        for (Prop* each : props("pipe")) {
-            Prop& pipe = *each;
-            pipe.setVisible(placed[pipe["position"].text()] == pipePlacement(pipe["piece"], pipe["slot"]));
-        }
+        showBallRunFromAfar(*this);
     }
 };
 
 } // namespace
+
+void showBallRunFromAfar(const Script& script) {
+    script.showInView({
+        {"ballUnderPipes", !script.wasPickedUp("ball") || script.isSet(ballDroppedX)},
+        {"runLamps", script.isSet(pipesSolved)},
+    });
+    const Value placed = script.get(placedPipes);
+    for (Prop* each : script.stage->getPropsWithID("pipe")) {
+        Prop& pipe = *each;
+        pipe.setVisible(placed[pipe["position"].text()] == pipePlacement(pipe["piece"], pipe["slot"]));
+    }
+}
 
 void showInSight(const Script& script) {
     const bool isRunOpen = script.isSet(pipesSolved);

@@ -53,6 +53,9 @@ inline std::string_view keyBoxStage(const Script& script) {
 /// taken, the ball run's hatches and the stones in them, the shop's lamp, hatch and key, the sign cabinet's hatch and
 /// the blue key box.
 void showInSight(const Script& script);
+/// Shows the ball run from afar: the pipes where they are laid, the ball under them, and the green lamps once it ran
+/// true. Its own close-up has pieces of its own.
+void showBallRunFromAfar(const Script& script);
 
 void addNeonSign(ScriptRegistry& scripts);
 void addScales(ScriptRegistry& scripts);

@@ -14,6 +14,7 @@ private:
     void build() override {
         showOnly("shape", "shape", get(currentShape));
         showInSight(*this);
+        showBallRunFromAfar(*this);
 
         onClick("shape", [this] {
             if (isSet(shuttersSolved))
