@@ -75,12 +75,16 @@ def in_sight(s, frame, strays=(), run=(), shop=False, key_box=False, exit=False)
         s.layer("exitOpen", DoorShut=0, within=where("ExitWay", None))
 
 
-def run_from_afar(s, framed=False):
+def run_from_afar(s, framed=False, pipes=True):
     """The ball run as another view sees it: each pipe where it may be laid, the ball in the tray beneath, and the
-    green lamps lit once the ball has gone through all three rings."""
+    green lamps lit once the ball has gone through all three rings; or, from a view that sees only its edge, the
+    lamps alone."""
     def where(thing):
         return world(thing) if framed else thing
 
+    s.layer("runLamps", RunLit=1, within=where(placed("box { RunPoint(130, -115, 0), RunPoint(162, 115, 10) }", "AtRun")))
+    if not pipes:
+        return
     for piece in SHIFTS:
         s.piece(piece, where(placed(on_run(gutter(piece), 0, 0), "AtRun")), pivot=where("vtransform(RunPoint(0, 0, 22), AtRun)"),
                 shadow=0, listed=False)
@@ -88,7 +92,6 @@ def run_from_afar(s, framed=False):
         s.prop("pipe", texture(piece), at=where(f"vtransform(RunPoint({x}, {y}, 22), AtRun)"), position=level, piece=piece,
                slot=slot)
     s.piece("ballUnderPipes", where(placed(on_run("RunBall", MIDDLE, 105), "AtRun")), shadow=0)
-    s.layer("runLamps", RunLit=1, within=where(placed("box { RunPoint(130, -115, 0), RunPoint(162, 115, 10) }", "AtRun")))
 
 
 def stray_sign(s, number, trade, thing):
@@ -188,6 +191,7 @@ def scales():
     s.spot("bottle", "OwnBottle", name="bottle", description="Empty. No message, either.")
     stones(s, name="stone shape", verb="pickUp")
     in_sight(s, "AtScales", strays=(1, 3), run=(1,), key_box=True)
+    run_from_afar(s, framed=True, pipes=False)
     s.never(CabinetOpen=1)
 
     s = stage(f"{ALLEY}-scales", Camera((0.04, 0.46, -1.12), (0.06, 0.235, 0), 66), frame="AtScales", exposure=1.25)
@@ -236,7 +240,7 @@ def ball_run():
               physics={"gravity": {"x": 0, "y": 9.8}})
     s.spot("notice", rect(-193, -58, 76, 67), name="notice", verb="read", description="The ball has hoops to jump through. Don't we all.")
     in_sight(s, "AtRun", exit=True)
-    s.never(CabinetOpen=1)
+    s.never(CabinetOpen=1, RunLit=1)  # its own lamps are drawn over the board's
     for side, id in ((-1, "hatchLeft"), (1, "hatchRight")):
         space = f"RunHatchSpace({side})"
         s.spot("shutHatch", space, name="hatch", description="It's wired to the green lamps. I expect they all want a tick.")
