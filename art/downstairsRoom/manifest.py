@@ -148,7 +148,8 @@ s.layer("lock", Locked=1)
 done = {str(areas): dict(Done=areas) for areas in range(1, 4)}
 s.states("medallions", done, within=box((-1.6, 1.45, 2.9), (1.6, 1.75, 3)), z=0.15)
 s.states("lockMedallions", done, over=dict(Locked=1), within=box((-.2, .9, 2.85), (.2, 1.3, 3)))
-s.painted("blankOpen", white_light, on="Doorway")
+s.painted("blankOpen", white_light, on="Doorway", name="doorway",
+          description="Nothing but light, for now. The new plates belong upstairs.")
 s.painted("neuronAnim", thoughts, on="Doorway", stageIndex=4, z=102)
 s.spot("portalDoor", "Doorway", name="portal", verb="walkThrough", stage="hub", z=103)
 for area in range(1, 5):
