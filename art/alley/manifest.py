@@ -10,6 +10,8 @@ BUTTONS = [("red", "#ff4040", "fish"), ("orange", "#ff9933", "apple"), ("yellow"
            ("violet", "#bf66ff", "pen"), ("pink", "#ff73bf", "tree")]
 TUBES = ["clock", "tree", "bird", "noose", "hand", "pen", "fish", "apple"]
 OPEN_TRADES = {"fish", "noose", "clock", "pen"}
+# What tops the cabinet's four hooks once it is solved: the open trades, in the order of their buttons.
+HOOKED_WHEN_SOLVED = [trade for _, _, trade in BUTTONS if trade in OPEN_TRADES]
 SIGN_NAMES = {trade: f"{'rope' if trade == 'noose' else trade} sign" for trade in TUBES}
 
 # The ball run, in units of its close-up. The ball falls down the middle column, which on the top level is slot 1.
@@ -168,7 +170,7 @@ def yard():
 
     stray_sign(s, 1, "apple", "StrayApple")
     in_sight(s, None, strays=(2, 3, 4), run=(-1, 1), shop=True)
-    s.never(CabinetOpen=1)  # the cabinet is shut behind whoever leaves it
+    cabinet_from_afar(s, None)
     s.spot("bottle", placed(box((-0.62, -0.1, -0.1), (-0.18, 0.28, 0)), "AtScales"), name="bottle", stage=f"{ALLEY}-bottle")
     s.spot("scales", placed(box((-0.15, -0.05, -0.1), (0.4, 0.42, 0)), "AtScales"), name="scales", stage=f"{ALLEY}-scales")
     stones(s, "AtScales")
@@ -192,7 +194,7 @@ def scales():
     stones(s, name="stone shape", verb="pickUp")
     in_sight(s, "AtScales", strays=(1, 3), run=(1,), key_box=True)
     run_from_afar(s, framed=True, pipes=False)
-    s.never(CabinetOpen=1)
+    cabinet_from_afar(s, "AtScales")
 
     s = stage(f"{ALLEY}-scales", Camera((0.04, 0.46, -1.12), (0.06, 0.235, 0), 66), frame="AtScales", exposure=1.25)
     s.script("diary")
@@ -202,7 +204,7 @@ def scales():
     stones(s, name="stone shape", verb="pickUp")
     in_sight(s, "AtScales", strays=(1, 2, 3), run=(-1, 1), key_box=True, exit=True)
     run_from_afar(s, framed=True)
-    s.never(CabinetOpen=1, ShutterKey=1)  # the small key shows only through the cabinet's open door
+    cabinet_from_afar(s, "AtScales")
 
     s = stage(f"{ALLEY}-scales-cube", Camera((0.24, 0.16, -0.56), (0.32, 0.075, -0.1), 62), frame="AtScales", exposure=1.25)
     s.spot("plate", "TestWeight", name="maker's plate", verb="read", description="'As the stone weighs, so the shutter rises.' Heavy stuff.")
@@ -210,21 +212,37 @@ def scales():
     # Seen past the cube, in the top corner, or shining on it: the tool finds where.
     s.layer("runHatchRight", RunHatch=1)
     s.layer("exitOpen", DoorShut=0)  # the doorway's light, caught by the cube
-    s.never(CabinetOpen=1)
+    cabinet_from_afar(s, "AtScales", key=False, hooks=())
 
 
-def open_cabinet(s):
-    """The sign cabinet beside the key box, left open by whoever comes from it, with its hatch and the small key."""
+def open_cabinet(s, hung, frame="AtCabinet", key=True):
+    """The sign cabinet open, as a view of another place sees it: its hatch, the small key, and the sign on top of each
+    hook that the view sees, of the trades that may hang there (by hook)."""
+    def where(thing):
+        return thing if frame == "AtCabinet" else placed(thing, "AtCabinet") if frame is None else world(placed(thing, "AtCabinet"))
+
     s.layer("cabinetOpen", CabinetOpen=1)
     s.layer("cabinetHatch", SignHatch=1, over=dict(CabinetOpen=1))
-    s.layer("cabinetKey", ShutterKey=1, over=dict(CabinetOpen=1, SignHatch=1))
+    if key:
+        s.layer("cabinetKey", ShutterKey=1, over=dict(CabinetOpen=1, SignHatch=1))
+    for hook, trades in hung.items():
+        x = (hook - 2.5) * 0.19
+        s.states("hookSign", {trade: dict(Hooked=hook, Hung=trade) for trade in trades}, over=dict(CabinetOpen=1),
+                 within=where(box((x - 0.09, -0.05, -0.03), (x + 0.09, 0.13, -0.019))), index=hook)
+
+
+def cabinet_from_afar(s, frame, key=True, hooks=range(1, 5)):
+    """From afar the cabinet is seen shut until its signs are solved, and open from then on, since they are there for
+    good."""
+    open_cabinet(s, {hook: [HOOKED_WHEN_SOLVED[hook - 1]] for hook in hooks}, frame, key)
+    s.never(Hung=[trade for trade in TUBES if trade not in OPEN_TRADES])
 
 
 def key_box():
     camera = Camera((0.72, 0.06, -0.78), (0.53, -0.01, -0.05), 64)
     s = stage(f"{ALLEY}-blueKeyBox", camera, frame="AtCabinet", exposure=1.35)
     s.never(BoxOpen=1, Prize=1)  # the open box is a stage of its own
-    open_cabinet(s)
+    open_cabinet(s, {hook: TUBES for hook in (2, 3, 4)})
     s.spot("box", "KeyBoxSpace", name="blue key box",
            description=["Locked, and marked with a magnet.", "There was a blue key in the bar, earlier tonight."])
 
@@ -232,7 +250,7 @@ def key_box():
     s.spot("box", "KeyBoxSpace", name="blue key box", description="That's the whole night accounted for, more's the pity.",
            startsCovered=True)
     s.layer("key", Prize=1, within="PrizeKey", hit="KeyBoxSpace", name="memory key", verb="pickUp", inventoryID="stage3Key")
-    open_cabinet(s)
+    open_cabinet(s, {hook: TUBES for hook in (2, 3, 4)})
 
 
 def ball_run():
@@ -305,6 +323,7 @@ def cabinet():
                startsCovered=True)
     for trade in TUBES:
         s.flat("sign", drawing(*drawings.trade_sign(trade)), file=trade, symbol=trade, name=SIGN_NAMES[trade], verb="move")
+    s.never(Hooked=[1, 2, 3, 4])  # its signs are its own
 
 
 def pictures():

@@ -6,6 +6,7 @@
 //   ShopHatch, DoorKey, Unlocked   under the shutters: the hatch, the key in it, the lamp by the lock
 //   RunHatch, Hoard, RunLit        beside the ball run: the hatch that is open (-1 or 1), the stones in it, the green lamps
 //   CabinetOpen, SignHatch, ShutterKey   the sign cabinet     BoxOpen, Prize   the blue key box
+//   Hooked, Hung   in the cabinet: the hook (1 to 4) that bears a sign, and that sign's trade
 
 #include "furnishings.inc"
 #include "horseshoe.inc"

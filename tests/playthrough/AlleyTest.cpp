@@ -1,8 +1,10 @@
 #include "mivra/flags/Flags.hpp"
 #include "mivra/inventory/Inventory.hpp"
+#include "mivra/props/States.hpp"
 #include "mivra/stage/Stage.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
+#include <map>
 #include <set>
 
 namespace test {
@@ -340,6 +342,9 @@ TEST_P(Alley, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
                 {{alley}, "shopHatch", "------++++"},
                 {{alley}, "shopKey", "------+---"},
                 {{alley, scales}, "keyBoxOpen", "--------++"},
+                {{alley}, "cabinetOpen", "--++++++++"},
+                {{alley, bottle}, "cabinetHatch", "--++++++++"},
+                {{alley, scales, "stage3-alley-scales-cube"}, "cabinetOpen", "--++++++++"},
                 {{alley, scales}, "exitOpen", "---------+"},
                 // The iron cube is looked at from the scales.
                 {{alley, scales, "stage3-alley-scales-cube"}, "exitOpen", "---------+"},
@@ -402,28 +407,64 @@ TEST_P(Alley, LooksAtTheScalesOnTheScalesAndAtTheCubeOnTheCube) {
     EXPECT_EQ(player.stageName(), "stage3-alley-scales-cube");
 }
 
-TEST_P(Alley, ShowsTheCabinetOpenBesideTheKeyBoxOnlyWhenComingFromIt) {
+/// The sign that tops each hook of the cabinet that the view sees, by hook.
+std::map<int, std::string> hungSigns(Player& player) {
+    std::map<int, std::string> hung;
+    for (mivra::Prop* hook : player.game().stage().getProps("hookSign")) {
+        const auto& states = hook->as<mivra::props::States>();
+        if (hook->isVisible() && states.getStates().contains(states.getState()))
+            hung[hook->index()] = states.getState();
+    }
+    return hung;
+}
+
+TEST_P(Alley, ShowsTheCabinetOpenBesideTheKeyBoxWhenComingFromItAndFromEverywhereOnceSolved) {
     if (GetParam().restarts)
         GTEST_SKIP() << "A restart forgets the way in, and the way back with it.";
-    const auto fromCabinet = [&](bool isSolved, bool holdsKey) {
-        player.visit("stage3-alley-signs");
-        player.click("keyBox");
-        EXPECT_TRUE(player.sees("cabinetOpen"));
-        EXPECT_EQ(player.sees("cabinetHatch"), isSolved);
-        EXPECT_EQ(player.sees("cabinetKey"), isSolved && !holdsKey);
-        player.back(2);
-    };
-    fromCabinet(false, false);
+    using Hung = std::map<int, std::string>;
+    player.visit("stage3-alley-signs");
+    player.click(sign("clock"));
+    player.click("keyBox");
+    EXPECT_TRUE(player.sees("cabinetOpen"));
+    EXPECT_FALSE(player.sees("cabinetHatch"));
+    EXPECT_EQ(hungSigns(player), (Hung{{2, "pen"}, {3, "fish"}})) << "The clock was taken off the fourth hook.";
+    player.back(2);
+    EXPECT_FALSE(player.sees("cabinetOpen")) << "Shut behind whoever leaves it.";
     player.click("keyBox");
     EXPECT_FALSE(player.sees("cabinetOpen"));
+    EXPECT_THAT(hungSigns(player), IsEmpty());
     player.back();
 
     arrangeSigns(player, false);
-    fromCabinet(true, false);
-    player.visit("stage3-alley-signs");
-    player.take("key", "shutterKey");
-    player.back();
-    fromCabinet(true, true);
+    const Hung solved{{1, "fish"}, {2, "noose"}, {3, "clock"}, {4, "pen"}};
+    // The key box is reached by a click on it, the others by their hotspots' stages.
+    const std::vector<std::vector<const char*>> ways{{},
+                                                     {"keyBox"},
+                                                     {"stage3-alley-bottle"},
+                                                     {"stage3-alley-scales"},
+                                                     {"stage3-alley-scales", "stage3-alley-scales-cube"}};
+    for (const bool isKeyTaken : {false, true}) {
+        if (isKeyTaken) {
+            player.visit("stage3-alley-signs");
+            player.take("key", "shutterKey");
+            player.back();
+        }
+        for (const auto& way : ways) {
+            for (const std::string_view view : way)
+                view == "keyBox" ? player.click("keyBox") : player.visit(view);
+            const std::string seen = player.stageName();
+            EXPECT_TRUE(player.sees("cabinetOpen")) << seen;
+            EXPECT_TRUE(player.sees("cabinetHatch")) << seen;
+            const Hung hung = hungSigns(player);
+            for (const auto& [hook, trade] : hung)
+                EXPECT_EQ(trade, solved.at(hook)) << seen << ", hook " << hook;
+            if (seen != "stage3-alley-scales-cube") { // which sees the cabinet's lower edge alone
+                EXPECT_EQ(player.sees("cabinetKey"), !isKeyTaken) << seen;
+                EXPECT_FALSE(hung.empty()) << seen;
+            }
+            player.back(int(way.size()));
+        }
+    }
 }
 
 PLAY_IN_EVERY_WAY(Alley);

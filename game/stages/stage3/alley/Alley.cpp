@@ -74,9 +74,9 @@ void showInSight(const Script& script) {
         {"shutterLamp", script.isSet(shuttersUnlocked)},
         {"shopHatch", isShopOpen},
         {"shopKey", isShopOpen && !script.wasPickedUp("alleyDoorKey")},
-        {"signHatch", script.isSet(signsSolved)},
         {"keyBoxOpen", script.isSet(blueKeyBoxUnlocked)},
     });
+    showCabinet(script, false);
 }
 
 void addScripts(ScriptRegistry& scripts) {

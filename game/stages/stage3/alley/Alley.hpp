@@ -50,9 +50,13 @@ inline std::string_view keyBoxStage(const Script& script) {
 }
 
 /// Shows what a view sees of the puzzles of other places in the yard, as they are now: the loose signs until they are
-/// taken, the ball run's hatches and the stones in them, the shop's lamp, hatch and key, the sign cabinet's hatch and
-/// the blue key box.
+/// taken, the ball run's hatches and the stones in them, the shop's lamp, hatch and key, the sign cabinet and the blue
+/// key box.
 void showInSight(const Script& script);
+/// Shows the sign cabinet as a view of another place sees it: shut, unless the player comes from it or its signs are
+/// solved (after which it stays open), and then with the sign that tops each hook, and once solved its open hatch and
+/// the small key until it is taken.
+void showCabinet(const Script& script, bool hasComeFromIt);
 /// Shows the ball run from afar: the pipes where they are laid, the ball under them, and the green lamps once it ran
 /// true. Its own close-up has pieces of its own.
 void showBallRunFromAfar(const Script& script);

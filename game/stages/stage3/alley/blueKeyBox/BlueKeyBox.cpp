@@ -6,14 +6,6 @@
 namespace game::alley {
 namespace {
 
-/// The sign cabinet beside the box, which whoever comes from it leaves open, with its hatch and the small key in it.
-void showCabinet(const Script& script, bool isOpen) {
-    const bool isSolved = isOpen && script.isSet(signsSolved);
-    script.showInView({{"cabinetOpen", isOpen},
-                       {"cabinetHatch", isSolved},
-                       {"cabinetKey", isSolved && !script.wasPickedUp("shutterKey")}});
-}
-
 /// Holds the area's key, and takes the one from the bar's maze.
 class ClosedBox final : public KeyBoxLock {
 public:

@@ -1,5 +1,6 @@
 #include "game/stages/stage3/alley/blueKeyBox/KeyBoxLock.hpp"
 #include "mivra/libs/maths/Maths.hpp"
+#include "mivra/props/States.hpp"
 #include "platform/display/Display.hpp"
 
 namespace game::alley {
@@ -12,7 +13,16 @@ constexpr StageFlag signInSlot{stages::signs, "sign-{}InSlot"};
 
 /// The symbols on a slot from the bottom up. A sign that is taken off leaves a gap.
 using Stack = std::vector<std::string>;
+using Stacks = std::array<Stack, 4>;
 constexpr std::string_view gap = "empty";
+
+/// As the stacks were left, or as a new game finds them.
+Stacks savedStacks(const Script& script) {
+    Stacks stacks{Stack{"noose"}, Stack{"pen"}, Stack{"fish"}, Stack{"clock"}};
+    if (const Value saved = script.get(currentSequence); saved.size() == stacks.size())
+        std::ranges::transform(saved.list(), stacks.begin(), &Value::texts);
+    return stacks;
+}
 
 constexpr std::array<std::string_view, 4> answer{"fish", "noose", "clock", "pen"};
 
@@ -38,7 +48,8 @@ private:
     static constexpr float tapDistance = 4;
 
     void build() override {
-        if (cameFrom(stages::main))
+        // Once it is solved, it stays open.
+        if (cameFrom(stages::main) && !isSet(signsSolved))
             play("alley-cabinetOpen");
         restoreStacks();
         hideIf(!isSet(signsSolved), {"hatch", "key"});
@@ -78,13 +89,13 @@ private:
     }
 
     bool onGoToPreviousStage() override {
-        play("alley-cabinetClose");
+        if (!isSet(signsSolved))
+            play("alley-cabinetClose");
         return false;
     }
 
     void restoreStacks() {
-        if (const Value saved = get(currentSequence); saved.size() == _stacks.size())
-            std::ranges::transform(saved.list(), _stacks.begin(), &Value::texts);
+        _stacks = savedStacks(*this);
         forgetStrangeSigns();
         storeStacks();
         hide({"sign"});
@@ -198,11 +209,22 @@ private:
         });
     }
 
-    std::array<Stack, 4> _stacks{Stack{"noose"}, Stack{"pen"}, Stack{"fish"}, Stack{"clock"}};
+    Stacks _stacks;
     bool _hasMoved = false;
 };
 
 } // namespace
+
+void showCabinet(const Script& script, bool hasComeFromIt) {
+    const bool isSolved = script.isSet(signsSolved);
+    const bool isOpen = hasComeFromIt || isSolved;
+    script.showInView({{"cabinetOpen", isOpen},
+                       {"cabinetHatch", isOpen && isSolved},
+                       {"cabinetKey", isOpen && isSolved && !script.wasPickedUp("shutterKey")}});
+    const Stacks stacks = savedStacks(script);
+    for (Prop* hook : script.stage->getPropsWithID("hookSign"))
+        hook->as<mivra::props::States>().setState(isOpen ? topOf(stacks.at(hook->index() - 1)) : gap);
+}
 
 void addCabinet(ScriptRegistry& scripts) {
     scripts.add<Cabinet>(stages::signs, stages::main);
