@@ -164,7 +164,7 @@ def safe():
     s.script("flashback", flashback="wheelchair", caption="|They wheeled me past this sign every morning.|")
     s.spot("sign", box((-0.48, -0.23, 0), (0.48, 0.24, 0.001)), name="sign", verb="read",
            description="Eight little windows. Somewhere along here they must spell something.")
-    s.piece("slider", "object { SignGrille translate x*.26 }", pivot=(0.26, 0, 0), name="slider", verb="move")
+    s.piece("slider", "object { SignGrille translate GrilleStart }", pivot="GrilleStart", name="slider", verb="move")
 
     s = stage(f"{HOSPITAL}-safe", panel((-0.02, -0.015, -0.016), 1.25), frame="AtSafe", exposure=1.15)
     s.never(Beads=0)  # the key box's blocks are always in it

@@ -357,6 +357,12 @@ void Script::sayOnArrival(std::string_view text) {
         1, [&messages = *mivra.messages, text = std::string(text)] { messages.show(text); }, 1, "sayOnArrival");
 }
 
+void Script::sayWhenQuiet(std::string_view text) {
+    const mivra::Messages& messages = *mivra.messages;
+    if (!messages.currentlyHasMessage() || messages.getCurrentText() == translate(text))
+        say(text);
+}
+
 void Script::rattle() {
     play("generic-doorLocked");
     say("|It's locked.|");

@@ -174,6 +174,8 @@ protected:
     void say(std::string_view text);
     /// For a caption that must outlast the change of stage that is about to begin.
     void sayOnArrival(std::string_view text);
+    /// For what a thing repeats by itself: said only while no other caption shows, which it would cut short.
+    void sayWhenQuiet(std::string_view text);
     /// Tries something that is locked.
     void rattle();
     std::string translate(std::string_view text) const;

@@ -122,6 +122,23 @@ TEST_P(Underpass, TheHelpPointNeedsAllOfTheCellAndKeepsItsKeyForALaterVisit) {
     EXPECT_TRUE(player.sees("noBlueKey"));
 }
 
+TEST_P(Underpass, TheSpeakerCutsShortNoneOfThePlayersOwnLines) {
+    for (const game::StageFlag& need : {game::cell::cookieJarOpen, game::cell::micPlaced, game::cell::buttonTaped})
+        leaveInCell(need, true);
+    const auto isWarning = [&] { return player.caption() == game::cell::cookieJarWarning; };
+    player.visit(voiceControls);
+    player.inOneGo([&] {
+        player.waitUntil(isWarning, "the speaker");
+        player.click("hatchFront");
+        EXPECT_THAT(player.caption(), testing::HasSubstr("behind bars"));
+        // The speaker's next round comes while the reply shows.
+        for (int glance = 0; glance < 60 && !isWarning(); ++glance)
+            player.wait(100);
+        EXPECT_FALSE(isWarning()) << "The warning replaced the reply.";
+        player.waitUntil(isWarning, "the speaker, once the reply is read", 12'000);
+    });
+}
+
 TEST_P(Underpass, ShowsBothHatchesFromEveryViewOfThemAsTheyWereLeft) {
     // The left drain's water mirrors the board.
     expectSeen(player,

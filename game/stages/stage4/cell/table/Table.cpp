@@ -56,7 +56,7 @@ private:
     }
 
     void warn() {
-        say(cookieJarWarning);
+        sayWhenQuiet(cookieJarWarning);
         play("cookieJar");
         stage->performWithDelay(
             warningInterval, [this] { warn(); }, 1, "play");

@@ -39,7 +39,7 @@ private:
     }
 
     void repeatWarning() {
-        say(cell::cookieJarWarning);
+        sayWhenQuiet(cell::cookieJarWarning);
         play("cookieJarFromSpeaker", warningVolume);
         after(warningInterval, [this] { repeatWarning(); });
     }
