@@ -73,8 +73,14 @@ def in_sight(s, frame, strays=(), run=(), shop=False, key_box=False, exit=False)
         s.layer("shopKey", DoorKey=1, over=dict(ShopHatch=1), within=where("ShopHatchSpace", "AtShop"))
     if key_box:
         s.layer("keyBoxOpen", BoxOpen=1, within=where(box((0.3, -0.15, -0.25), (0.67, 0.15, 0)), "AtCabinet"))
+        key_box_prize(s, where("PrizeKey", "AtCabinet"))
     if exit:
         s.layer("exitOpen", DoorShut=0, within=where("ExitWay", None))
+
+
+def key_box_prize(s, within):
+    """The memory key in the open blue key box, until it is taken."""
+    s.layer("keyBoxPrize", Prize=1, over=dict(BoxOpen=1), within=within)
 
 
 def run_from_afar(s, framed=False, pipes=True):
@@ -166,6 +172,7 @@ def yard():
     neon_lights(s, "AtNeon")
     s.spot("signs", placed(box((-0.43, -0.31, 0), (0.4, 0.31, 0.01)), "AtCabinet"), name="cabinet", verb="open", stage=f"{ALLEY}-signs")
     s.layer("keyBoxOpen", BoxOpen=1, within=placed(box((0.3, -0.15, -0.25), (0.67, 0.15, 0)), "AtCabinet"))
+    key_box_prize(s, placed("PrizeKey", "AtCabinet"))
     s.spot("keyBox", placed("KeyBoxSpace", "AtCabinet"), pad=2, name="blue key box")
 
     stray_sign(s, 1, "apple", "StrayApple")
@@ -315,6 +322,7 @@ def cabinet():
     s.layer("key", ShutterKey=1, over=dict(SignHatch=1), within="SmallKeySpace", hit="SmallKeySpace", name="small key", verb="pickUp",
             inventoryID="shutterKey")
     s.layer("keyBoxOpen", BoxOpen=1, within=box((0.3, -0.18, -0.27), (0.68, 0.16, 0)))
+    key_box_prize(s, "PrizeKey")
     s.spot("keyBox", "KeyBoxSpace", name="blue key box")
     in_sight(s, "AtCabinet", run=(1,))
     for index in range(1, 5):

@@ -50,6 +50,7 @@ def till():
         # A key stands raised but while it is held down, so its press is all that it shows.
         s.layer("button", Raised=number, within=key, hit=key, value=value, name=value, verb="press", passing=True)
     s.layer("hatchOpen", HatchOpen=1, within=world(PENDROW_HATCH))
+    s.layer("hatchKey", DoorKey=1, over=dict(HatchOpen=1), within=world(placed("PrizeKey", "AtPendrow")))
     width, height = drawings.DIGIT_SIZE
     sheet = {"path": "digits.png", "options": {"width": width, "height": height, "numFrames": 10}}
     for place in (4, 3, 2, 1):

@@ -83,6 +83,7 @@ def chair():
     s.layer("leftDoorOpen", Lift=1, within=left_way)
     s.layer("shapesOnStairs", Shapes=1, over=dict(Lift=1), within=world(placed("LeftShapes", "AtLeftDoor")),
             inventoryID="goldenShapes", isScenery=True)
+    s.layer("keyOnStairs", ChestKey=1, over=dict(Lift=1), within=world(placed("LeftKey", "AtLeftDoor")))
     s.layer("rightDoorShape", Pentagon=1, within=world(placed("Seal(2)", "AtLeftDoor")))
 
 

@@ -139,6 +139,7 @@ def lockup():
 def window():
     s = stage(f"{CELL}-window", Camera((-0.12, -0.05, -1.45), (0.1, -0.06, 0), 68), frame="AtWindow", exposure=1.2)
     s.layer("boxUncovered", Covered=0, within=world(placed(BOX_FACE, "AtRightBox")))
+    s.layer("handcuffsPlaced", Linked=1, over=dict(Covered=0), within=world(placed(BOX_FACE, "AtRightBox")))
     s.spot("bars", box((-0.4, 0.15, -0.08), (0.4, 0.36, -0.07)), name="bars", description="I've spent too long in bars.")
     s.layer("handcuffsOpen", Cuffs=1, within=CUFFS, hit=box((-0.09, -0.24, -0.1), (0.1, 0.17, -0.05)), name="handcuffs",
             verb="pickUp", inventoryID="handcuffs", startsCovered=True)

@@ -60,6 +60,7 @@ def lobby():
     crate = placed("CrateSpace", "AtCrate")
     s.layer("crate", Freight=1, hit=crate, name="crate")
     s.layer("crateClosed", Freight=2, over=dict(Freight=1), within=crate)
+    s.layer("crateMicrophone", Mic=1, over=dict(Freight=1), within=placed("PackedMicrophone", "AtCrate"))
 
 
 def lift():

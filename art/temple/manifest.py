@@ -43,6 +43,7 @@ def hall():
     chest = placed(box((-0.36, 0, -0.25), (0.36, 0.46, 0.2)), "AtChest")
     s.layer("padlock", Lock=1, within=chest)
     s.layer("chestOpen", Lid=1)
+    s.layer("chestCoin", Silver=1, over=dict(Lid=1), within=placed("ChestCoin", "AtChest"))
     s.spot("chest", chest, name="chest", verb="open")
 
     pipe = placed(box((-0.12, 0.5, -0.06), (0.12, 1.45, 0.06)), "AtPillar")

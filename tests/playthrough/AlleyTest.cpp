@@ -342,6 +342,8 @@ TEST_P(Alley, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
                 {{alley}, "shopHatch", "------++++"},
                 {{alley}, "shopKey", "------+---"},
                 {{alley, scales}, "keyBoxOpen", "--------++"},
+                {{alley}, "keyBoxPrize", "--------++"},
+                {{alley, "stage3-alley-signs"}, "keyBoxPrize", "--------++"},
                 {{alley}, "cabinetOpen", "--++++++++"},
                 {{alley, bottle}, "cabinetHatch", "--++++++++"},
                 {{alley, scales, "stage3-alley-scales-cube"}, "cabinetOpen", "--++++++++"},

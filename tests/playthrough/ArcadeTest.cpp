@@ -129,6 +129,7 @@ TEST_P(Arcade, ShowsTheTrayPendrowAndTheDoorAsTheyAreFromEveryView) {
                 {{changeMachine}, "pendrowWon", ".-+"},
                 {{changeMachine}, "hatchOpen", ".-+"},
                 {{keypad}, "hatchOpen", ".-+"},
+                {{keypad}, "hatchKey", ".-+"},
                 {{openTill}, "hatchOpen", ".-+"},
                 {{left}, "hatchOpen", ".-+"},
                 {{changeMachine}, "doorClosed", "..+-"},

@@ -188,7 +188,7 @@ std::vector<std::string> sightsOfOtherPuzzles(Player& player) {
     look({"plate"});
     player.back(2);
     player.visit("stage1-castle-chair");
-    look({"leftDoorOpen", "shapesOnStairs", "rightDoorShape", "exitOpen"});
+    look({"leftDoorOpen", "shapesOnStairs", "keyOnStairs", "rightDoorShape", "exitOpen"});
     player.back();
     player.visit("stage1-castle-leftDoor");
     look({"exitOpen"});
@@ -241,7 +241,7 @@ TEST_P(Castle, ShowsWhatEachPuzzleHasChangedInEveryViewThatSeesIt) {
     player.use("customShapePentagon");
     player.back();
     expect({"stage1-castle shapesOnStairs", "stage1-castle-chair leftDoorOpen", "stage1-castle-chair shapesOnStairs",
-            "stage1-castle-chair rightDoorShape", "stage1-castle-vice leftDoorOpen"},
+            "stage1-castle-chair keyOnStairs", "stage1-castle-chair rightDoorShape", "stage1-castle-vice leftDoorOpen"},
            {"stage1-castle artefactShape", "stage1-castle-artefact shape"});
 
     climbSteps(player);
@@ -262,8 +262,9 @@ TEST_P(Castle, ShowsWhatEachPuzzleHasChangedInEveryViewThatSeesIt) {
     expect(
         {"stage1-castle crest", "stage1-castle-table-platePuzzle chestOpen", "stage1-castle-table-platePuzzle crest",
          "stage1-castle-table-crestPuzzle hatch", "stage1-castle-table-crestPuzzle key"},
-        // The shapes were taken, and the star moulded from the pentagon, which came out of the door again.
-        {"stage1-castle shapesOnStairs", "stage1-castle-chair shapesOnStairs", "stage1-castle-chair rightDoorShape"});
+        // The shapes and the key were taken, and the star moulded from the pentagon, which came out of the door again.
+        {"stage1-castle shapesOnStairs", "stage1-castle-chair shapesOnStairs", "stage1-castle-chair keyOnStairs",
+         "stage1-castle-chair rightDoorShape"});
     EXPECT_EQ(player.prop("crest").as<States>().getState(), "2");
 
     player.visit("stage1-castle-table");

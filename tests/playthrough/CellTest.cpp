@@ -248,10 +248,11 @@ TEST_P(Cell, ShowsTheChestTheBoxAndTheDoorOpenFromEveryViewThatSeesThem) {
                 {{cell}, "chestOpen", ".-+"},
                 {{cell}, "chestKey", ".-+-"},
                 {{"stage4-cell-window"}, "boxUncovered", "...-+"},
-                {{"stage4-cell-leftBox"}, "exitOpen", "....-+"},
-                {{"stage4-cell-rightBox"}, "exitOpen", "....-+"},
-                {{"stage4-cell-rightBox-locked"}, "exitOpen", "....-+"},
-                {{"stage4-cell-doughnuts"}, "exitOpen", "....-+"}},
+                {{"stage4-cell-window"}, "handcuffsPlaced", "....-+"},
+                {{"stage4-cell-leftBox"}, "exitOpen", ".....-+"},
+                {{"stage4-cell-rightBox"}, "exitOpen", ".....-+"},
+                {{"stage4-cell-rightBox-locked"}, "exitOpen", ".....-+"},
+                {{"stage4-cell-doughnuts"}, "exitOpen", ".....-+"}},
                {{"with the cell unlocked", settingFlag(player, "stage4-cell", "cellUnlocked")},
                 {"with the chest unlocked", settingFlag(player, std::string(cell), "chestUnlocked")},
                 {"with the key taken",
@@ -260,6 +261,7 @@ TEST_P(Cell, ShowsTheChestTheBoxAndTheDoorOpenFromEveryViewThatSeesThem) {
                      player.game().enter(player.stageName());
                  }},
                 {"with the right box open", settingFlag(player, "stage4-cell-rightBox", "rightBoxOpen")},
+                {"with the handcuffs on it", settingFlag(player, "stage4-cell-rightBox", "handcuffsPlaced")},
                 {"with the door unlocked", settingFlag(player, "stage4-cell", "mainDoorUnlocked")}});
 }
 

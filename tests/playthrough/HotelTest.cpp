@@ -187,6 +187,7 @@ TEST_P(Hotel, TheMicrophoneIsTapedWhereItLies) {
     player.click("crate");
     player.use("tape", "microphone");
     player.back();
+    EXPECT_FALSE(player.sees("crateMicrophone"));
     player.click("crate");
     EXPECT_FALSE(player.sees("microphone"));
     EXPECT_THAT(player.items(), testing::ElementsAre("tapedMicrophone"));
@@ -240,6 +241,20 @@ TEST_P(Hotel, ShowsFromEveryViewWhatHasBeenOpened) {
                 {"with the key taken", [&] {
                      player.visit("stage4-hotel-trolley");
                      player.take("key", "hotelDoorKey");
+                 }}});
+}
+
+TEST_P(Hotel, ShowsTheMicrophoneInTheOpenCrateUntilItIsTaken) {
+    expectSeen(player, {{{"stage4-hotel"}, "crateMicrophone", "-+-"}},
+               {{"with the crate opened",
+                 [&] {
+                     player.game().mivra().inventory->pickupItem("crowbar", true);
+                     player.use("crowbar", "crate");
+                 }},
+                {"with the microphone taken", [&] {
+                     player.click("crate");
+                     player.take("microphone", "microphone");
+                     player.back();
                  }}});
 }
 

@@ -199,6 +199,7 @@ TEST_P(Temple, ShowsTheHatchesAndTheTrayAsTheyAreFromEveryView) {
     const Target gold = with("coin", "colour", "gold");
     expectSeen(player,
                {{{hall}, "chestOpen", "-+"},
+                {{hall}, "chestCoin", "-+"},
                 {{keyLow}, "chestOpen", "-+"},
                 {{keyHigh}, "chestOpen", "-+"},
                 {{photo}, "chestOpen", "-+"},

@@ -236,7 +236,8 @@ class Gaps(unittest.TestCase):
         for module, name in ((manifest, "ART"), (povray, "WORK")):
             self.enterContext(mock.patch.object(module, name, self.folder))
         (self.folder / "wall").mkdir()
-        (self.folder / "wall/scene.pov").write_text(SCENE + "#if (Glint) sphere { <0.13, 0, -0.05>, 0.02 pigment { rgb 1 } } #end\n")
+        (self.folder / "wall/scene.pov").write_text(SCENE + "#if (Glint) sphere { <0.13, 0, -0.05>, 0.02 pigment { rgb 1 } } #end\n"
+                                                    "#ifdef (Gem) #if (Lid & Gem) sphere { <0.05, 0.06, -0.05>, 0.02 pigment { rgb 1 } } #end #end\n")
 
     def gaps(self, text):
         (self.folder / "wall/manifest.py").write_text(text)
@@ -261,6 +262,12 @@ class Gaps(unittest.TestCase):
         both = GAPS + 's = stage("wall-both", panel((0, 0, 0), 0.7, flat=True), Placed=1, Glint=1)\ns.layer("bare", Placed=0)\n'
         self.assertEqual(sorted(each.partition(" at ")[0] for each in self.gaps(both)),
                          ["wall-near shows Glint=1", "wall-near shows Placed=1"])
+
+    def test_a_layer_of_a_stage_framed_in_a_state_is_seen_over_that_state(self):
+        opened = GAPS + 's = stage("wall-open", panel((0, 0, 0), 0.7, flat=True), Lid=1)\ns.layer("gem", Gem=1)\n'
+        self.assertEqual(sorted(each.partition(" at ")[0] for each in self.gaps(opened)),
+                         ["wall shows Gem=1 (over Lid=1)", "wall-near shows Gem=1 (over Lid=1)", "wall-near shows Placed=1",
+                          "wall-open shows Placed=1"])
 
     def test_the_first_doorway_picture_is_seen_part_done_and_must_show_what_it_sees(self):
         near = 'portal_view("wall", panel((0.08, 0.04, 0), 0.2, flat=True){})\ns.layer("tile", Placed=1)\n'

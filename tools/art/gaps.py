@@ -91,17 +91,30 @@ def states_of(location):
     found = {}
     for stage in _stages(location):
         shown = [state for entry in stage.entries if not entry.passing for state in _states_of(entry)]
-        for state in _framed_in(stage, shown) + shown:
+        for state in _framed_in(stage, shown) + [_over_own(stage, state) for state in shown]:
             found.setdefault(state)
     return list(found)
+
+
+def _own(stage):
+    """The state of the game that a stage is framed in, such as a box seen open."""
+    location = stage.location
+    return {name: value for name, value in stage.switches.items()
+            if value != location.switches[name] and name not in location.framings}
+
+
+def _over_own(stage, state):
+    """What a picture of a stage framed in a state of its own shows lies over that state: a key in a box seen open is
+    seen from afar only while the box is open."""
+    shown = dict(state.shown)
+    beneath = {**{name: value for name, value in _own(stage).items() if name not in shown}, **dict(state.beneath)}
+    return State(tuple(sorted(beneath.items())), state.shown)
 
 
 def _framed_in(stage, shown):
     """A stage that is framed in a state of its own, such as a chest seen open, is what the game shows in it. A switch
     that one of its own pictures sets back, such as a door drawn shut over the open doorway, changes on its own."""
-    location = stage.location
-    own = {name: value for name, value in stage.switches.items()
-           if value != location.switches[name] and name not in location.framings}
+    own = _own(stage)
     undone = {name for state in shown for name, _ in state.shown}
     alone = [State((), ((name, value),)) for name, value in own.items() if name in undone]
     together = tuple(sorted((name, value) for name, value in own.items() if name not in undone))

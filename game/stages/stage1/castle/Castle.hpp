@@ -54,10 +54,12 @@ public:
     using Base::Base;
 
 protected:
-    /// The left door, raised once both its seals are in, and the golden shapes on its steps until they are taken.
+    /// The left door, raised once both its seals are in, and the golden shapes and the silver key on its steps until
+    /// they are taken.
     void showLeftDoor() {
         this->showIf(this->isSet(doorOpen), {"leftDoorOpen"});
         this->hideIf(!this->isSet(doorOpen) || this->isSet(goldenShapesPlaced), {"shapesOnStairs"});
+        this->showInView({{"keyOnStairs", this->isSet(doorOpen) && !this->wasPickedUp("chestKey")}});
         this->showIf(this->isSet(sealPlaced(2)), {"rightDoorShape"});
     }
 

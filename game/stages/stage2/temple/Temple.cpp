@@ -17,6 +17,7 @@ private:
         showOnly("coin", "colour", get(currentCoin));
         showIf(!isSet(chestUnlocked), {"padlock"});
         showIf(isSet(chestUnlocked), {"chestOpen"});
+        showIf(isSet(chestUnlocked) && !wasPickedUp("silverCoin"), {"chestCoin"});
         showIf(isSet(dragonsUnlocked), {"dragonHatch"});
         hideIf(!isSet(dragonsUnlocked) || isSet(gongUnlocked), {"mallet"});
         showIf(isSet(gongUnlocked), {"gongHatch"});

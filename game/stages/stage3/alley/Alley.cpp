@@ -75,6 +75,7 @@ void showInSight(const Script& script) {
         {"shopHatch", isShopOpen},
         {"shopKey", isShopOpen && !script.wasPickedUp("alleyDoorKey")},
         {"keyBoxOpen", script.isSet(blueKeyBoxUnlocked)},
+        {"keyBoxPrize", script.isSet(blueKeyBoxUnlocked) && !script.wasPickedUp("stage3Key")},
     });
     showCabinet(script, false);
 }

@@ -30,6 +30,7 @@ private:
         hideIf(isSet(keyPlaced) || wasPickedUp("liftKey"), {"key"});
         hideIf(isSet(crateOpened), {"crateClosed"});
         hideIf(wasPickedUp("stage4Key"), {"crate", "crateClosed"});
+        showMicrophone();
         blinkSmokeDetector(*stage);
 
         onClick("luggageCart", [this] { goTo(isSet(boxUnlocked) ? stages::openBox : stages::cart); });
@@ -37,9 +38,16 @@ private:
         onUse("crowbar", "crate", [this] {
             set(crateOpened);
             hide({"crateClosed"});
+            showMicrophone();
             useUp("crowbar");
             play("hotel-crateOpen");
         });
+    }
+
+    /// Seen in the open crate until it is taken.
+    void showMicrophone() {
+        const bool isTaken = wasPickedUp("microphone") || wasPickedUp("tapedMicrophone") || isSet(cell::micPlaced);
+        showIf(isSet(crateOpened) && !wasPickedUp("stage4Key") && !isTaken, {"crateMicrophone"});
     }
 };
 

@@ -19,6 +19,8 @@ private:
 
     void build() override {
         showIf(isSet(pendrowUnlocked), {"hatchOpen"});
+        // Its edge shows at the top, until the key is taken.
+        showIf(isSet(pendrowUnlocked) && !wasPickedUp("arcadeDoorKey"), {"hatchKey"});
         showEntry();
         onPress("button", [this](Prop& key) {
             light(key, false);

@@ -13,6 +13,7 @@ private:
         hideIf(wasPickedUp("screwdriver") || isSet(rightBoxOpen), {"screwdriver"});
         hideIf(isSet(handcuffsPlaced), {"handcuffsOpen"});
         showIf(isSet(rightBoxOpen), {"boxUncovered"});
+        showIf(isSet(rightBoxOpen) && isSet(handcuffsPlaced), {"handcuffsPlaced"});
 
         onUse("handcuffKey", [this] {
             useUp("handcuffKey");
