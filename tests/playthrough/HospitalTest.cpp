@@ -94,6 +94,16 @@ TEST_P(Hospital, IsFinishedWithNothingBroughtIn) {
     EXPECT_THAT(player.items(), testing::IsEmpty());
 }
 
+TEST_P(Hospital, TheKeypadOfTheOpenSafeSaysThatItsWorkIsDone) {
+    setFlag(player, "stage1-hospital-safe", "safeOpen");
+    player.visit("stage1-hospital-safe");
+    player.visit("stage1-hospital-safe-keypad");
+    player.inOneGo([&] {
+        player.click({"button", 1});
+        EXPECT_EQ(player.caption(), "That has done its job. I'll leave it as it is.");
+    });
+}
+
 TEST_P(Hospital, ASeventhNameDoesNotJamTheBox) {
     player.click("nameBox");
     pressNames(player, {"sam", "sia", "pam", "tay", "tom"});

@@ -61,6 +61,7 @@ TEST(Hud, AButtonFiresWhereItsPressBeganUnlessItIsDisabled) {
 
 TEST(Hud, TheZoneAlongTheBottomGoesBackOnlyWhileNothingIsInTheWay) {
     Workshop game;
+    game.Brondel().Settings.set("hudInvisibleBackButtonEnabled", true);
     mivra::Hud& hud = *game.mivra().hud;
     const auto pressZone = [&] {
         game.click({200, 310});

@@ -32,6 +32,7 @@ private:
                        showMissingKey();
                    }});
 
+        remarkWhenDone([this] { return isSet(safeOpen); }, {"button"});
         onButtonClick("button", [this](Prop& key) {
             play("generic-beep");
             if (!isSet(safeOpen) && !_word.isFull())
