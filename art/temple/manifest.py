@@ -38,6 +38,7 @@ def hall():
     s.layer("gongKey", DoorKey=1, over=dict(Casket=1), within=placed("CasketSpace", "AtGong"), inventoryID="templeDoorKey", isScenery=True)
     s.spot("gong", placed(box((-0.85, -0.46, 0), (0.85, 0.46, 0.01)), "AtGong"), name="gong", stage=f"{TEMPLE}-gong")
     s.layer("dragonHatch", Shrine=1, within=placed("ShrineSpace", "AtDragons"))
+    dragon_arrows(s, "AtDragons")
     s.layer("mallet", Mallet=1, over=dict(Shrine=1), within=placed("ShrineSpace", "AtDragons"), inventoryID="gongMallet", isScenery=True)
     s.spot("dragons", placed(box((-0.88, -0.45, 0), (0.88, 0.52, 0.01)), "AtDragons"), name="dragons", stage=f"{TEMPLE}-dragons")
     chest = placed(box((-0.36, 0, -0.25), (0.36, 0.46, 0.2)), "AtChest")
@@ -91,6 +92,21 @@ def souvenirs():
     s.spot("slot", box((0.17, 0.21, 0), (0.27, 0.4, 0.001)), name="slot", description="It only takes the temple's own coins.")
     for number, colour in enumerate(COLOURS, 1):
         s.layer(f"{colour}Coin", Change=number, within="TraySpace", hit="TraySpace", name=f"{colour} coin", verb="pickUp")
+
+
+def arrows_of(place):
+    """The pictures of a dragon's arrow, by state: one for each other dragon, in their order."""
+    colour, (x, y) = DRAGONS[place - 1]
+    return {str(state): drawing(64, 64, drawings.pointer(math.degrees(math.atan2(to_y - y, to_x - x))))
+            for state, (_, (to_x, to_y)) in enumerate((each for each in DRAGONS if each[0] != colour), 1)}
+
+
+def dragon_arrows(s, frame):
+    """Each dragon's arrow as another view sees it, on the panel's face, where it was left."""
+    unit = 2.45 / 700  # of the close-up, whose drawings these are
+    for place, (_, (x, y)) in enumerate(DRAGONS, 1):
+        face = box(((x - 32) * unit, (-y - 32) * unit, -0.007), ((x + 32) * unit, (-y + 32) * unit, -0.006))
+        s.flat("dragonArrow", arrows_of(place), on=placed(face, frame), file=f"dragonArrow-{place}", index=place)
 
 
 def dragons():

@@ -3,6 +3,7 @@
 #include "mivra/inventory/Inventory.hpp"
 #include "mivra/props/Hotspot.hpp"
 #include "mivra/props/Label.hpp"
+#include "mivra/props/States.hpp"
 #include "tests/playthrough/RandomPlay.hpp"
 
 namespace test {
@@ -213,6 +214,18 @@ TEST_P(Temple, ShowsTheHatchesAndTheTrayAsTheyAreFromEveryView) {
                 {"with the gong unlocked", settingFlag(player, "stage2-temple-gong", "gongUnlocked")},
                 {"with the door unlocked", settingFlag(player, std::string(hall), "mainDoorUnlocked")},
                 {"with a gold coin given", settingFlag(player, "stage2-temple-souvenirs", "currentCoin", "gold")}});
+}
+
+TEST_P(Temple, ShowsEachDragonsArrowInTheHallWhereItWasLeft) {
+    using mivra::props::States;
+    player.visit("stage2-temple-dragons");
+    player.click({"arrow", 3});
+    player.click({"arrow", 3});
+    const std::string left = player.prop({"arrow", 3}).as<States>().getState();
+    EXPECT_EQ(left, "3");
+    player.back();
+    EXPECT_EQ(player.prop({"dragonArrow", 3}).as<States>().getState(), left);
+    EXPECT_EQ(player.prop({"dragonArrow", 1}).as<States>().getState(), "1") << "as a new game finds it";
 }
 
 PLAY_IN_EVERY_WAY(Temple);

@@ -19,6 +19,8 @@ private:
         showIf(isSet(chestUnlocked), {"chestOpen"});
         showIf(isSet(chestUnlocked) && !wasPickedUp("silverCoin"), {"chestCoin"});
         showIf(isSet(dragonsUnlocked), {"dragonHatch"});
+        for (Prop* arrow : props("dragonArrow"))
+            arrow->as<States>().setState(get(arrowState(arrow->index())).text("1"));
         hideIf(!isSet(dragonsUnlocked) || isSet(gongUnlocked), {"mallet"});
         showIf(isSet(gongUnlocked), {"gongHatch"});
         hideIf(!isSet(gongUnlocked) || isSet(mainDoorUnlocked), {"gongKey"});

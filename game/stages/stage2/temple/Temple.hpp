@@ -23,6 +23,8 @@ inline constexpr StageFlag chestUnlocked{stages::padlock, "chestUnlocked"};
 /// The colour of the coin in the souvenir machine's tray.
 inline constexpr StageFlag currentCoin{stages::souvenirs, "currentCoin"};
 inline constexpr StageFlag dragonsUnlocked{stages::dragons, "dragonsUnlocked"};
+/// Where dragon N's arrow points: the name of a state, "1" to "5".
+inline constexpr StageFlag arrowState{stages::dragons, "arrow{}State"};
 inline constexpr StageFlag gongUnlocked{stages::gong, "gongUnlocked"};
 inline constexpr StageFlag pipeFilled{stages::dryPipe, "pipeFilled"};
 

@@ -3,9 +3,6 @@
 namespace game::temple {
 namespace {
 
-/// The name of a state, "1" to "5".
-constexpr StageFlag arrowState{stages::dragons, "arrow{}State"};
-
 constexpr std::array<std::string_view, 6> requiredStates{"2", "5", "4", "1", "2", "4"};
 
 /// Six dragons, each of which must point at the one whose coin the souvenir machine gives for its own.
