@@ -10,8 +10,6 @@ BUTTONS = [("red", "#ff4040", "fish"), ("orange", "#ff9933", "apple"), ("yellow"
            ("violet", "#bf66ff", "pen"), ("pink", "#ff73bf", "tree")]
 TUBES = ["clock", "tree", "bird", "noose", "hand", "pen", "fish", "apple"]
 OPEN_TRADES = {"fish", "noose", "clock", "pen"}
-# What tops the cabinet's four hooks once it is solved: the open trades, in the order of their buttons.
-HOOKED_WHEN_SOLVED = [trade for _, _, trade in BUTTONS if trade in OPEN_TRADES]
 SIGN_NAMES = {trade: f"{'rope' if trade == 'noose' else trade} sign" for trade in TUBES}
 
 # The ball run, in units of its close-up. The ball falls down the middle column, which on the top level is slot 1.
@@ -239,10 +237,9 @@ def open_cabinet(s, hung, frame="AtCabinet", key=True):
 
 
 def cabinet_from_afar(s, frame, key=True, hooks=range(1, 5)):
-    """From afar the cabinet is seen shut until its signs are solved, and open from then on, since they are there for
-    good."""
-    open_cabinet(s, {hook: [HOOKED_WHEN_SOLVED[hook - 1]] for hook in hooks}, frame, key)
-    s.never(Hung=[trade for trade in TUBES if trade not in OPEN_TRADES])
+    """From afar the cabinet is seen shut until it is first opened, and open from then on, with its signs as they
+    hang."""
+    open_cabinet(s, {hook: TUBES for hook in hooks}, frame, key)
 
 
 def key_box():

@@ -343,7 +343,7 @@ TEST_P(Alley, ShowsEachPuzzleAsItIsFromEveryViewThatSeesIt) {
                 {{alley}, "shopKey", "------+---"},
                 {{alley, scales}, "keyBoxOpen", "--------++"},
                 {{alley}, "keyBoxPrize", "--------++"},
-                {{alley, "stage3-alley-signs"}, "keyBoxPrize", "--------++"},
+                {{alley, bottle}, "keyBoxPrize", "--------++"},
                 {{alley}, "cabinetOpen", "--++++++++"},
                 {{alley, bottle}, "cabinetHatch", "--++++++++"},
                 {{alley, scales, "stage3-alley-scales-cube"}, "cabinetOpen", "--++++++++"},
@@ -420,10 +420,12 @@ std::map<int, std::string> hungSigns(Player& player) {
     return hung;
 }
 
-TEST_P(Alley, ShowsTheCabinetOpenBesideTheKeyBoxWhenComingFromItAndFromEverywhereOnceSolved) {
+TEST_P(Alley, ShowsTheCabinetOpenFromEveryViewOnceOpenedWithItsSignsAsTheyHang) {
     if (GetParam().restarts)
         GTEST_SKIP() << "A restart forgets the way in, and the way back with it.";
     using Hung = std::map<int, std::string>;
+    EXPECT_FALSE(player.sees("cabinetOpen"));
+    EXPECT_THAT(hungSigns(player), IsEmpty());
     player.visit("stage3-alley-signs");
     player.click(sign("clock"));
     player.click("keyBox");
@@ -431,11 +433,8 @@ TEST_P(Alley, ShowsTheCabinetOpenBesideTheKeyBoxWhenComingFromItAndFromEverywher
     EXPECT_FALSE(player.sees("cabinetHatch"));
     EXPECT_EQ(hungSigns(player), (Hung{{2, "pen"}, {3, "fish"}})) << "The clock was taken off the fourth hook.";
     player.back(2);
-    EXPECT_FALSE(player.sees("cabinetOpen")) << "Shut behind whoever leaves it.";
-    player.click("keyBox");
-    EXPECT_FALSE(player.sees("cabinetOpen"));
-    EXPECT_THAT(hungSigns(player), IsEmpty());
-    player.back();
+    EXPECT_TRUE(player.sees("cabinetOpen")) << "Left open by whoever opened it.";
+    EXPECT_EQ(hungSigns(player), (Hung{{1, "noose"}, {2, "pen"}, {3, "fish"}}));
 
     arrangeSigns(player, false);
     const Hung solved{{1, "fish"}, {2, "noose"}, {3, "clock"}, {4, "pen"}};

@@ -77,7 +77,7 @@ void showInSight(const Script& script) {
         {"keyBoxOpen", script.isSet(blueKeyBoxUnlocked)},
         {"keyBoxPrize", script.isSet(blueKeyBoxUnlocked) && !script.wasPickedUp("stage3Key")},
     });
-    showCabinet(script, false);
+    showCabinet(script);
 }
 
 void addScripts(ScriptRegistry& scripts) {

@@ -30,6 +30,8 @@ inline constexpr StageFlag shutterPosition{stages::shutters, "shutter{}Position"
 inline constexpr StageFlag shuttersUnlocked{stages::shutters, "shuttersUnlocked"};
 inline constexpr StageFlag shuttersSolved{stages::shutters, "hatchUnlocked"};
 inline constexpr StageFlag signsSolved{stages::signs, "signsSolved"};
+/// Whoever opens the sign cabinet leaves it open.
+inline constexpr StageFlag cabinetOpened{stages::signs, "cabinetOpened"};
 
 inline const Script::IDs signItems{"signApple", "signBird",  "signFish", "signHand",
                                    "signClock", "signNoose", "signPen",  "signTree"};
@@ -53,10 +55,9 @@ inline std::string_view keyBoxStage(const Script& script) {
 /// taken, the ball run's hatches and the stones in them, the shop's lamp, hatch and key, the sign cabinet and the blue
 /// key box.
 void showInSight(const Script& script);
-/// Shows the sign cabinet as a view of another place sees it: shut, unless the player comes from it or its signs are
-/// solved (after which it stays open), and then with the sign that tops each hook, and once solved its open hatch and
-/// the small key until it is taken.
-void showCabinet(const Script& script, bool hasComeFromIt);
+/// Shows the sign cabinet as a view of another place sees it: shut until it is first opened, and then with the sign
+/// that tops each hook, and once solved its open hatch and the small key until it is taken.
+void showCabinet(const Script& script);
 /// Shows the ball run from afar: the pipes where they are laid, the ball under them, and the green lamps once it ran
 /// true. Its own close-up has pieces of its own.
 void showBallRunFromAfar(const Script& script);

@@ -15,7 +15,7 @@ private:
     void build() override {
         if (cameFrom(stages::signs))
             mivra.theatre->setPreviousStageName(stages::signs);
-        showCabinet(*this, cameFrom(stages::signs));
+        showCabinet(*this);
         onUse("magnetKey", [this] { unlockKeyBox(); });
     }
 
@@ -34,7 +34,7 @@ private:
     void build() override {
         if (cameFrom(stages::main) || cameFrom(stages::keyBox))
             play("generic-keyHatchOpen");
-        showCabinet(*this, cameFrom(stages::signs));
+        showCabinet(*this);
     }
 };
 

@@ -48,9 +48,10 @@ private:
     static constexpr float tapDistance = 4;
 
     void build() override {
-        // Once it is solved, it stays open.
-        if (cameFrom(stages::main) && !isSet(signsSolved))
+        // Whoever opens it leaves it open.
+        if (!isSet(cabinetOpened))
             play("alley-cabinetOpen");
+        set(cabinetOpened);
         restoreStacks();
         hideIf(!isSet(signsSolved), {"hatch", "key"});
         hideIf(isSet(signsSolved), {"shutHatch"});
@@ -86,12 +87,6 @@ private:
         putOnNearestSlot(**sign);
         useUp(itemOf(**sign));
         return true;
-    }
-
-    bool onGoToPreviousStage() override {
-        if (!isSet(signsSolved))
-            play("alley-cabinetClose");
-        return false;
     }
 
     void restoreStacks() {
@@ -215,9 +210,9 @@ private:
 
 } // namespace
 
-void showCabinet(const Script& script, bool hasComeFromIt) {
+void showCabinet(const Script& script) {
     const bool isSolved = script.isSet(signsSolved);
-    const bool isOpen = hasComeFromIt || isSolved;
+    const bool isOpen = script.isSet(cabinetOpened) || isSolved;
     script.showInView({{"cabinetOpen", isOpen},
                        {"cabinetHatch", isOpen && isSolved},
                        {"cabinetKey", isOpen && isSolved && !script.wasPickedUp("shutterKey")}});
