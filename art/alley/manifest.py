@@ -53,8 +53,8 @@ STRAYS = {1: ("apple", "StrayApple", None), 2: ("bird", "StrayBird", "AtScales")
 def in_sight(s, frame, strays=(), run=(), shop=False, key_box=False, exit=False):
     """What a view sees of the puzzles of other places: loose signs (by their numbers), the ball run's hatches (by their
     sides) with the stones in them, the shop's hatch and lamp, the blue key box and the way out once it is open, each
-    placed from the frame that the scene declares it in, seen from the view's own. The sign cabinet's hatch opens inside
-    the cabinet, which is shut whenever another view sees it."""
+    placed from the frame that the scene declares it in, seen from the view's own. The sign cabinet has a function of
+    its own, `cabinet_from_afar`."""
     def where(thing, own):
         return world(placed(thing, own)) if own else thing if frame is None else world(thing)
 

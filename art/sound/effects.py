@@ -120,7 +120,6 @@ sfx("temple-padlockOpen", lambda: room(mix(latch(2000), (0.2, scatter(0.2, 3, la
 sfx("temple-waterSplash", lambda: room(mix(noise(0.7, 300, 5000) * decay(0.7, 0.03), water(1.2) * 0.8)), -1)
 
 sfx("alley-cabinetOpen", lambda: room(mix(latch(900), (0.1, creak(0.5, 1100)))), -1)
-sfx("alley-cabinetClose", lambda: room(mix(creak(0.2, 1100), (0.2, metal(210, 0.4)), (0.2, latch(900)))), -1)
 sfx("alley-shutterSlide", lambda: room(mix(scrape(0.4, 200, 2500) * 0.4, every(0.045, 9, lambda: metal(dice.uniform(300, 480), 0.1) * 0.5))), -2)
 sfx("alley-shuttersLocked", lambda: room(every(0.1, 3, lambda: metal(dice.uniform(170, 240), 0.3))))
 sfx("alley-signPlace", lambda: room(mix(metal(520, 0.15), metal(2600, 0.12) * 0.3)), -3)
